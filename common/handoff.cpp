@@ -1,0 +1,22 @@
+#include "common/handoff.h"
+
+#include "common/record_file.h"
+
+namespace crumb {
+
+HandoffRecord read_handoff(dos::Platform& platform, std::string_view name) {
+  RecordFile f = open_for_input(platform, name);
+  HandoffRecord r;
+  r.menu_index = read_number(f);
+  r.task_code = read_number(f);
+  close_file(platform, f);
+  return r;
+}
+
+void write_handoff(dos::Platform& platform, const HandoffRecord& record) {
+  RecordFile f = open_for_output("CHECK.NUM");
+  write_record(f, {record.menu_index, record.task_code});
+  close_file(platform, f);
+}
+
+}  // namespace crumb

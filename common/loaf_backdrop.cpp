@@ -1,0 +1,63 @@
+#include "common/loaf_backdrop.h"
+
+#include "common/basic_round.h"
+
+namespace crumb {
+
+namespace {
+
+enum Part { S, C, M1, M2 };  // surround, crust, crumb top, crumb
+
+struct Run {
+  Part part;
+  int length;
+};
+
+struct Row {
+  Run runs[5];
+};
+
+// Rows 1 to 14; rows 15 to 23 repeat the last one.
+constexpr Row kRows[] = {
+    {{{S, 80}}},
+    {{{S, 18}, {C, 47}, {S, 15}}},
+    {{{S, 15}, {C, 5}, {M1, 41}, {C, 8}, {S, 11}}},
+    {{{S, 9}, {C, 8}, {M1, 48}, {C, 10}, {S, 5}}},
+    {{{S, 8}, {M2, 62}, {C, 6}, {S, 4}}},
+    {{{S, 7}, {M2, 65}, {C, 5}, {S, 3}}},
+    {{{S, 6}, {M2, 67}, {C, 5}, {S, 2}}},
+    {{{S, 5}, {M2, 69}, {C, 5}, {S, 1}}},
+    {{{S, 5}, {M2, 69}, {C, 5}, {S, 1}}},
+    {{{S, 6}, {M2, 67}, {C, 5}, {S, 2}}},
+    {{{S, 7}, {M2, 65}, {C, 5}, {S, 3}}},
+    {{{S, 8}, {M2, 63}, {C, 5}, {S, 4}}},
+    {{{S, 7}, {M2, 65}, {C, 5}, {S, 3}}},
+    {{{S, 6}, {M2, 67}, {C, 5}, {S, 2}}},
+    {{{S, 5}, {M2, 69}, {C, 4}, {S, 2}}},
+};
+
+}  // namespace
+
+void draw_loaf_backdrop(dos::Platform& p, const BackdropColours& colours) {
+  const int fg = basic_round(colours.backdrop_fg);
+  const int bg = basic_round(colours.backdrop_bg);
+  p.color(fg, bg);
+  p.cls();
+  for (int r = 1; r <= 23; ++r) {
+    const Row& row = kRows[r <= 15 ? r - 1 : 14];
+    p.locate(r, 1);
+    for (const Run& run : row.runs) {
+      if (run.length == 0) break;
+      switch (run.part) {
+        case S: p.color(fg, bg); p.print_char(179, run.length); break;
+        case C: p.color(6, 8); p.print_char(176, run.length); break;
+        case M1: p.color(7, 15); p.print_char(179, run.length); break;
+        case M2: p.color(7, 15); p.set_border(5); p.print_char(180, run.length); break;
+      }
+    }
+  }
+  p.color(0, 7);
+  p.locate(24, 1);
+}
+
+}  // namespace crumb

@@ -1,0 +1,177 @@
+// Files of the current directory, as DOS kept them: 8.3 names found whatever
+// their case, new files in upper case, a file always replaced whole.
+#include "platform/dos_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/platform.h"
+
+namespace dos {
+
+namespace {
+
+char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string upper_ascii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = upper(c);
+  return out;
+}
+
+bool refused_char(unsigned char c) {
+  if (c < 32 || c == 127) return true;
+  static constexpr std::string_view kRefused = "/\\\"*?<>|:+=;,[]";
+  return kRefused.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+std::string drop_trailing_blanks(std::string_view s) {
+  size_t e = s.size();
+  while (e > 0 && s[e - 1] == ' ') --e;
+  return std::string(s.substr(0, e));
+}
+
+[[noreturn]] void raise_errno(int err, std::string_view what) {
+  raise_error(error_number_for_errno(err), std::string(what));
+}
+
+// The host name of a directory entry that stands for the DOS name, or ""
+// when the directory holds none. Names are compared without regard to case.
+std::string find_entry(const std::string& dir, const std::string& canonical) {
+  DIR* d = opendir(dir.c_str());
+  if (!d) raise_errno(errno, dir);
+  std::string found;
+  const std::string want = cp437_to_utf8(canonical);
+  while (dirent* e = readdir(d)) {
+    if (upper_ascii(e->d_name) == want) {
+      found = e->d_name;
+      break;
+    }
+  }
+  closedir(d);
+  return found;
+}
+
+std::string path_of(const std::string& dir, const std::string& entry) { return dir + "/" + entry; }
+
+bool write_all(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string canonical_dos_name(std::string_view name) {
+  for (unsigned char c : name)
+    if (refused_char(c)) raise_error(kBadFileName, std::string(name));
+  size_t dot = name.find('.');
+  std::string stem = drop_trailing_blanks(name.substr(0, dot));
+  std::string ext = dot == std::string_view::npos ? "" : drop_trailing_blanks(name.substr(dot + 1));
+  if (stem.empty() || stem.size() > 8 || ext.size() > 3 || ext.find('.') != std::string::npos)
+    raise_error(kBadFileName, std::string(name));
+  return upper_ascii(ext.empty() ? stem : stem + "." + ext);
+}
+
+bool matches_dos_pattern(std::string_view name, std::string_view pattern) {
+  // Plain glob over the whole name: '*' any run, '?' one character.
+  if (pattern.empty()) return name.empty();
+  if (pattern[0] == '*') {
+    for (size_t i = 0; i <= name.size(); ++i)
+      if (matches_dos_pattern(name.substr(i), pattern.substr(1))) return true;
+    return false;
+  }
+  if (name.empty()) return false;
+  if (pattern[0] != '?' && upper(pattern[0]) != upper(name[0])) return false;
+  return matches_dos_pattern(name.substr(1), pattern.substr(1));
+}
+
+std::string Platform::read_file(std::string_view name) {
+  const std::string canonical = canonical_dos_name(name);
+  const std::string entry = find_entry(directory_, canonical);
+  if (entry.empty()) raise_error(kFileNotFound, canonical);
+  int fd = ::open(path_of(directory_, entry).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) raise_errno(errno, canonical);
+  std::string data;
+  char buf[8192];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int err = errno;
+      ::close(fd);
+      raise_errno(err, canonical);
+    }
+    if (n == 0) break;
+    data.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return data;
+}
+
+// Written to a hidden temporary file, flushed and renamed over the old one,
+// so a crash or a full disk leaves the old file whole.
+void Platform::replace_file(std::string_view name, std::string_view data) {
+  const std::string canonical = canonical_dos_name(name);
+  std::string entry = find_entry(directory_, canonical);
+  if (entry.empty()) entry = cp437_to_utf8(canonical);
+  const std::string target = path_of(directory_, entry);
+  const std::string temp = path_of(directory_, ".~" + entry + ".new");
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) raise_errno(errno, canonical);
+  if (!write_all(fd, data) || ::fsync(fd) != 0) {
+    int err = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    raise_errno(err, canonical);
+  }
+  if (::close(fd) != 0 || ::rename(temp.c_str(), target.c_str()) != 0) {
+    int err = errno;
+    ::unlink(temp.c_str());
+    raise_errno(err, canonical);
+  }
+}
+
+void Platform::delete_file(std::string_view name) {
+  const std::string canonical = canonical_dos_name(name);
+  const std::string entry = find_entry(directory_, canonical);
+  if (entry.empty()) raise_error(kFileNotFound, canonical);
+  if (::unlink(path_of(directory_, entry).c_str()) != 0) raise_errno(errno, canonical);
+}
+
+void Platform::delete_files(std::string_view pattern) {
+  DIR* d = opendir(directory_.c_str());
+  if (!d) raise_errno(errno, directory_);
+  int deleted = 0;
+  int failure = 0;
+  while (dirent* e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n == "." || n == ".." || n[0] == '.') continue;
+    if (!matches_dos_pattern(n, pattern)) continue;
+    struct stat st;
+    std::string p = path_of(directory_, n);
+    if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::unlink(p.c_str()) == 0) ++deleted; else failure = errno;
+  }
+  closedir(d);
+  if (failure) raise_errno(failure, std::string(pattern));
+  if (deleted == 0) raise_error(kFileNotFound, std::string(pattern));
+}
+
+bool Platform::file_exists(std::string_view name) {
+  return !find_entry(directory_, canonical_dos_name(name)).empty();
+}
+
+}  // namespace dos

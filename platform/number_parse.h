@@ -1,0 +1,13 @@
+// The line editor's test of a typed number.
+#pragma once
+
+#include <string_view>
+
+namespace dos {
+
+// True when the answer is blanks, an optional sign, digits with at most one
+// point, an optional exponent (E or D) and blanks; the empty answer is 0.
+// A value beyond the single-precision range is refused.
+bool parse_number_answer(std::string_view answer, float& value);
+
+}  // namespace dos

@@ -1,0 +1,163 @@
+#include "platform/platform.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/number_parse.h"
+
+namespace dos {
+
+Platform::Platform(std::string directory) : directory_(std::move(directory)) {}
+
+// ---- text screen ---------------------------------------------------------
+
+void Platform::locate(int row, int col) {
+  if (row < 1 || row > kRows || col < 1 || col > kCols) raise_error(kBadArgument, "locate out of range");
+  video_.row = row;
+  video_.col = col;
+}
+
+void Platform::color(int fg, int bg) {
+  if (fg < 0 || fg > 31 || bg < 0 || bg > 15) raise_error(kBadArgument, "colour out of range");
+  video_.fg = fg;
+  video_.bg = bg % 8;
+}
+
+void Platform::print_char(std::uint8_t ch, int count) {
+  for (int i = 0; i < count; ++i) {
+    Cell& cell = video_.cells[video_.row - 1][video_.col - 1];
+    cell.ch = ch;
+    cell.fg = static_cast<std::uint8_t>(video_.fg);
+    cell.bg = static_cast<std::uint8_t>(video_.bg);
+    if (++video_.col > kCols) new_line();
+  }
+}
+
+void Platform::print(std::string_view text) {
+  for (char c : text) print_char(static_cast<std::uint8_t>(c));
+}
+
+void Platform::new_line() {
+  video_.col = 1;
+  if (video_.row < kRows) ++video_.row;
+}
+
+void Platform::cls() {
+  for (auto& row : video_.cells)
+    for (auto& cell : row) cell = Cell{' ', static_cast<std::uint8_t>(video_.fg), static_cast<std::uint8_t>(video_.bg)};
+  video_.row = 1;
+  video_.col = 1;
+}
+
+void Platform::set_border(int colour) { video_.border = colour; }
+
+// ---- keyboard ------------------------------------------------------------
+
+Key Platform::inkey() {
+  if (!pending_.empty()) {
+    Key k = std::move(pending_.front());
+    pending_.pop_front();
+    return k;
+  }
+  present();
+  Key k;
+  if (fetch_key(k, 20)) return k;
+  return {};
+}
+
+Key Platform::wait_key() {
+  if (!pending_.empty()) return inkey();
+  present();
+  Key k;
+  while (!fetch_key(k, 1000)) {
+  }
+  return k;
+}
+
+bool Platform::key_waiting() {
+  if (!pending_.empty()) return true;
+  Key k;
+  if (!fetch_key(k, 0)) return false;
+  pending_.push_back(std::move(k));
+  return true;
+}
+
+void Platform::timed_pause(double seconds) {
+  if (key_waiting()) return;
+  present();
+  pause_for(seconds);
+}
+
+void Platform::switch_program(std::string_view name) {
+  present();
+  start_program(name);
+  std::abort();  // a backend that returns from a switch is broken
+}
+
+// ---- line editor ---------------------------------------------------------
+
+namespace {
+constexpr char kRedo[] = "Redo from start";
+
+std::string trim(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return std::string(s.substr(b, e - b));
+}
+}  // namespace
+
+// Reads one answer after printing the prompt: typing in the current colours,
+// Backspace, Esc clears the answer, Enter ends it. Never types past column 80.
+std::string Platform::read_answer(std::string_view prompt, bool whole_line) {
+  (void)whole_line;
+  print(prompt);
+  std::string answer;
+  video_.cursor_shown = true;
+  for (;;) {
+    Key k = wait_key();
+    if (is_extended(k) || k.empty()) continue;
+    auto c = static_cast<unsigned char>(k[0]);
+    if (c == 13) break;
+    if (c == 8 || c == 27) {
+      size_t erase = c == 8 ? (answer.empty() ? 0 : 1) : answer.size();
+      for (size_t i = 0; i < erase; ++i) {
+        answer.pop_back();
+        --video_.col;
+        print_char(' ');
+        --video_.col;
+      }
+      continue;
+    }
+    if (c < 32) continue;
+    if (video_.col >= kCols) continue;
+    answer.push_back(static_cast<char>(c));
+    print_char(c);
+  }
+  video_.cursor_shown = false;
+  new_line();
+  return answer;
+}
+
+std::string Platform::input_text(std::string_view prompt) {
+  for (;;) {
+    std::string answer = read_answer(prompt, false);
+    if (answer.find(',') == std::string::npos) return trim(answer);
+    print(kRedo);
+    new_line();
+  }
+}
+
+float Platform::input_number(std::string_view prompt) {
+  for (;;) {
+    std::string answer = read_answer(prompt, false);
+    float value = 0;
+    if (answer.find(',') == std::string::npos && parse_number_answer(answer, value)) return value;
+    print(kRedo);
+    new_line();
+  }
+}
+
+std::string Platform::input_line(std::string_view prompt) { return read_answer(prompt, true); }
+
+}  // namespace dos

@@ -1,0 +1,2 @@
+# program target, its folder, the file name it is started by
+crumb_program(loafdesk recipes loafdesk.sec)

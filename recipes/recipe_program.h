@@ -1,0 +1,27 @@
+// The recipe program: one task per start, named by the hand-off record.
+#pragma once
+
+#include "common/loaf_backdrop.h"
+#include "platform/platform.h"
+
+namespace crumb {
+
+// Program-wide state of one run of the recipe program; a started program
+// begins with all of it zero or empty.
+struct RecipeProgram {
+  explicit RecipeProgram(dos::Platform& p) : platform(p) {}
+  dos::Platform& platform;
+  BackdropColours backdrop{12, 6};
+};
+
+// The program's start: backdrop 12 on 6, the trap armed, the task that
+// "check.num" names, the closing lines and the switch to the hub. A second
+// failure inside the trap leaves as a DosError for the platform's report.
+void run_recipe_task(dos::Platform& platform);
+
+// The error screen: backdrop, error lines, a two-second pause, the way home.
+[[noreturn]] void recipe_error_trap(RecipeProgram& program, int error_number);
+// The closing lines on a fresh backdrop, then the switch to "ovenhall".
+[[noreturn]] void return_to_hub(RecipeProgram& program);
+
+}  // namespace crumb

@@ -1,0 +1,45 @@
+#include "common/error_screen.h"
+#include "common/handoff.h"
+#include "recipes/recipe_program.h"
+
+namespace crumb {
+
+void run_recipe_task(dos::Platform& platform) {
+  RecipeProgram program(platform);
+  program.backdrop = {12, 6};
+  try {
+    const HandoffRecord record = read_handoff(platform, "check.num");
+    // Compared with 13, 15 and 16 in that order, each an exact equality of
+    // the stored number. The tasks arrive one by one; until a task is built
+    // its code is treated like any code that names no task.
+    (void)record;
+    // Each an exact equality of the stored number, in this order.
+    // A code that names no task goes to the error screen with 0 as if a
+    // failure had happened; it is not yet the running handler, so a failed
+    // switch from there still reaches the trap once.
+    recipe_error_trap(program, 0);
+  } catch (const dos::DosError& failure) {
+    // Once here nothing resumes; a failure inside the trap leaves the program.
+    recipe_error_trap(program, failure.number);
+  }
+}
+
+void recipe_error_trap(RecipeProgram& program, int error_number) {
+  dos::Platform& p = program.platform;
+  draw_loaf_backdrop(p, program.backdrop);
+  show_error_screen(p, error_number);
+  p.timed_pause(2);
+  return_to_hub(program);
+}
+
+void return_to_hub(RecipeProgram& program) {
+  dos::Platform& p = program.platform;
+  draw_loaf_backdrop(p, program.backdrop);
+  p.locate(12, 20);
+  p.print("Please hold on.........");
+  p.locate(14, 20);
+  p.print("      ......loading Main Module.");
+  p.switch_program("ovenhall");
+}
+
+}  // namespace crumb

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "recipes/recipe_program.h"
+#include "tests/support/kitchen.h"
+
+using crumb::test::Kitchen;
+
+namespace {
+
+// Runs the recipe program with keys left for the error pause; returns the
+// screen as it was at the pause (the error lines) and the end (closing lines).
+struct Run {
+  std::string at_pause[25];
+  std::string switched_to;
+};
+
+class PauseWatcher : public dos::ScriptedPlatform {
+ public:
+  using ScriptedPlatform::ScriptedPlatform;
+  std::string at_pause[25];
+  int pauses = 0;
+
+ protected:
+  void pause_for(double seconds) override {
+    ++pauses;
+    for (int r = 1; r <= 25; ++r) at_pause[r - 1] = row_text(r);
+    ScriptedPlatform::pause_for(seconds);
+  }
+};
+
+std::string trimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+}  // namespace
+
+TEST(RecipeStart, ErrorScreenForEachFailure) {
+  struct Case {
+    const char* check_num;  // nullptr: the file is missing
+    const char* row14;      // "" when row 14 keeps the backdrop
+    const char* number;
+  };
+  const Case cases[] = {
+      {nullptr, "    ..... FILE not found!", " 53 "},
+      {"", "", " 62 "},
+      {"0,0\r\n", "", " 0 "},
+      {"1,14\r\n", "", " 0 "},
+      {"2,12.5\r\n", "", " 0 "},
+  };
+  for (const Case& c : cases) {
+    Kitchen k;
+    PauseWatcher p(k.dir());
+    if (c.check_num) k.put("CHECK.NUM", c.check_num);
+    std::string to = crumb::test::run_until_switch(crumb::run_recipe_task, p);
+    EXPECT_EQ(to, "ovenhall");
+    ASSERT_EQ(p.pauses, 1);
+    EXPECT_EQ(p.at_pause[11].substr(27, 26), "An ERROR has occurred.....");
+    if (*c.row14) {
+      EXPECT_EQ(p.at_pause[13].substr(27, 25), c.row14);
+    } else {
+      EXPECT_EQ(p.at_pause[13].substr(27, 26), std::string(26, '\xb4'));
+    }
+    EXPECT_EQ(p.at_pause[15].substr(27, 22 + std::string(c.number).size()),
+              std::string("The Error number is : ") + c.number);
+    // The closing lines on a fresh backdrop, 12 on 6.
+    EXPECT_EQ(p.text(12, 20, 23), "Please hold on.........");
+    EXPECT_EQ(p.text(14, 20, 32), "      ......loading Main Module.");
+    EXPECT_EQ(p.text(16, 28, 10), std::string(10, '\xb4'));
+    EXPECT_EQ(p.video().at(1, 1), (dos::Cell{179, 12, 6}));
+    EXPECT_EQ(p.video().at(12, 20), (dos::Cell{'P', 0, 7}));
+  }
+}
+
+TEST(RecipeStart, KeyDuringThePauseEndsItAndStays) {
+  Kitchen k;
+  auto& p = k.platform();
+  k.put("CHECK.NUM", "0,0\r\n");
+  p.keys("x");
+  EXPECT_EQ(crumb::test::run_until_switch(crumb::run_recipe_task, p), "ovenhall");
+  EXPECT_EQ(p.paused_seconds, 0);
+  EXPECT_EQ(p.inkey(), "x");
+}
+
+TEST(RecipeStart, NoHubToReturnToEndsWithTheError) {
+  Kitchen k(false);
+  PauseWatcher p(k.dir());
+  k.put("CHECK.NUM", "2,0\r\n");
+  try {
+    crumb::run_recipe_task(p);
+    FAIL() << "returned";
+  } catch (const dos::DosError& e) {
+    EXPECT_EQ(e.number, 53);
+  }
+  // First the task's error (0), then the failed switch (53), then out.
+  EXPECT_EQ(p.pauses, 2);
+  EXPECT_EQ(trimmed(p.at_pause[13].substr(27, 25)), "    ..... FILE not found!");
+}

@@ -1,0 +1,66 @@
+#include "tests/support/kitchen.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace crumb::test {
+
+namespace {
+std::string make_temp_dir() {
+  std::string templ = (fs::temp_directory_path() / "kitchen-XXXXXX").string();
+  char* made = mkdtemp(templ.data());
+  if (!made) throw std::runtime_error("mkdtemp failed");
+  return made;
+}
+}  // namespace
+
+Kitchen::Kitchen(bool with_programs) : dir_(make_temp_dir()), platform_(dir_) {
+  if (with_programs)
+    for (const char* prog : {"ovenhall", "ovengate", "loafdesk.sec", "setbench.sec", "panfacts.pgm",
+                             "crumbtxt.pgm", "guidepan.pgm", "bakelist.pgm"})
+      put(prog, "");
+}
+
+Kitchen::~Kitchen() {
+  std::error_code ec;
+  fs::remove_all(dir_, ec);
+}
+
+void Kitchen::put(const std::string& name, const std::string& bytes) {
+  std::ofstream out(dir_ + "/" + name, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+void Kitchen::put_data(const std::string& name) {
+  std::ifstream in(std::string(CRUMB_DATA_DIR) + "/" + name, std::ios::binary);
+  if (!in) throw std::runtime_error("no data file " + name);
+  put(name, std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+void Kitchen::put_all_data() {
+  for (const auto& e : fs::directory_iterator(CRUMB_DATA_DIR)) put_data(e.path().filename().string());
+}
+
+std::string Kitchen::get(const std::string& name) const {
+  std::ifstream in(dir_ + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool Kitchen::has(const std::string& name) const { return fs::exists(dir_ + "/" + name); }
+
+void Kitchen::remove(const std::string& name) { fs::remove(dir_ + "/" + name); }
+
+std::string run_until_switch(const std::function<void(dos::Platform&)>& program, dos::ScriptedPlatform& p) {
+  try {
+    program(p);
+  } catch (const dos::ProgramSwitch& s) {
+    return s.name;
+  }
+  return "";
+}
+
+}  // namespace crumb::test
