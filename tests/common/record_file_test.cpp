@@ -4,6 +4,7 @@
 #include "tests/support/kitchen.h"
 
 using namespace crumb;
+using crumb::test::error_of;
 
 namespace {
 
@@ -12,15 +13,6 @@ RecordFile input(const std::string& data) {
   f.name = "T.DAT";
   f.data = data;
   return f;
-}
-
-int error_of(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const dos::DosError& e) {
-    return e.number;
-  }
-  return -1;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "tests/support/kitchen.h"
 
 using namespace crumb;
+using crumb::test::error_of;
 
 TEST(SetupRecords, WriteAndReadBack) {
   test::Kitchen k;
@@ -27,14 +28,6 @@ TEST(SetupRecords, WriteAndReadBack) {
 TEST(SetupRecords, MissingAndShortRecords) {
   test::Kitchen k;
   auto& p = k.platform();
-  auto error_of = [&](auto fn) {
-    try {
-      fn();
-    } catch (const dos::DosError& e) {
-      return e.number;
-    }
-    return -1;
-  };
   EXPECT_EQ(error_of([&] { read_machine_info(p); }), 53);
   k.put("BMACH.INF", "\"Panasonic\",1.5,\"yes\",\"no\",\"solid\"\r\n");
   EXPECT_EQ(error_of([&] { read_machine_info(p); }), 62);

@@ -5,18 +5,9 @@
 #include "platform/dos_files.h"
 #include "tests/support/kitchen.h"
 
+using crumb::test::error_of;
 using dos::canonical_dos_name;
 
-namespace {
-int error_of(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const dos::DosError& e) {
-    return e.number;
-  }
-  return -1;
-}
-}  // namespace
 
 TEST(DosNames, CanonicalForm) {
   EXPECT_EQ(canonical_dos_name("check.num"), "CHECK.NUM");

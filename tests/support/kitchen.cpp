@@ -54,6 +54,15 @@ bool Kitchen::has(const std::string& name) const { return fs::exists(dir_ + "/" 
 
 void Kitchen::remove(const std::string& name) { fs::remove(dir_ + "/" + name); }
 
+int error_of(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const dos::DosError& e) {
+    return e.number;
+  }
+  return -1;
+}
+
 std::string run_until_switch(const std::function<void(dos::Platform&)>& program, dos::ScriptedPlatform& p) {
   try {
     program(p);

@@ -36,6 +36,9 @@ class Kitchen {
 
 // Runs a program until it switches; returns the name it switched to, or
 // "" when it returned without switching.
+// The DOS error number the call fails with, or -1 when it does not fail.
+int error_of(const std::function<void()>& call);
+
 std::string run_until_switch(const std::function<void(dos::Platform&)>& program, dos::ScriptedPlatform& p);
 
 }  // namespace crumb::test
