@@ -7,7 +7,10 @@ void fill_machine_order(std::string_view format_code, MachineOrder& machine_orde
   static constexpr MachineOrder kPan = {2, 7, 6, 8, 3, 5, 13, 15, 4, 11, 10, 12, 9, 14, 16, 1, 99};
   static constexpr MachineOrder kToa = {1, 7, 6, 8, 3, 5, 13, 15, 4, 2, 11, 10, 12, 9, 14, 16, 99};
   static constexpr MachineOrder kHit = {9, 11, 13, 10, 4, 12, 5, 3, 7, 6, 2, 8, 15, 14, 16, 1, 99};
-  machine_order = format_code == "pan" ? kPan : format_code == "toa" ? kToa : format_code == "hit" ? kHit : kDak;
+  machine_order = format_code == "pan"   ? kPan
+                  : format_code == "toa" ? kToa
+                  : format_code == "hit" ? kHit
+                                         : kDak;
 }
 
 PrintLines order_ingredients(std::string_view format_code, std::span<const RecipeLineView> lines,

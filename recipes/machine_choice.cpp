@@ -52,7 +52,8 @@ void ask_unlisted_machine(dos::Platform& p, const BackdropColours& colours, Mach
 
   OtherMachineAnswers& a = choice.answers;
   p.color(1, 6);
-  for (auto [row, answer] : {std::pair{12, &a.dry_or_wet_first}, {15, &a.has_dough_cycle}, {18, &a.pan_shape}}) {
+  for (auto [row, answer] :
+       {std::pair{12, &a.dry_or_wet_first}, {15, &a.has_dough_cycle}, {18, &a.pan_shape}}) {
     print_at(p, row, 55, "   ");
     p.locate(row, 55);
     *answer = p.input_text(" ");
@@ -64,10 +65,14 @@ void ask_unlisted_machine(dos::Platform& p, const BackdropColours& colours, Mach
 
 std::string_view format_code(MachineFormat format) {
   switch (format) {
-    case format_pan: return "pan";
-    case format_toa: return "toa";
-    case format_hit: return "hit";
-    default: return "dak";
+    case format_pan:
+      return "pan";
+    case format_toa:
+      return "toa";
+    case format_hit:
+      return "hit";
+    default:
+      return "dak";
   }
 }
 
@@ -92,9 +97,8 @@ void choose_machine(dos::Platform& p, const BackdropColours& colours, MachineCho
 }
 
 CapacityGroup choose_capacity(dos::Platform& p, const BackdropColours& colours) {
-  static constexpr std::string_view kSizes[4] = {
-      "One (1) pound loaf", "One and a quarter (1\xac) pound loaf", "One and a half (1\xab) pound loaf",
-      "Two (2) pound loaf"};
+  static constexpr std::string_view kSizes[4] = {"One (1) pound loaf", "One and a quarter (1\xac) pound loaf",
+                                                 "One and a half (1\xab) pound loaf", "Two (2) pound loaf"};
   draw_loaf_backdrop(p, colours);
   draw_title(p);
   print_at(p, 10, 20, "What Bread Capacity : ");
@@ -141,7 +145,7 @@ MachineFormat other_machine_rule(const OtherMachineAnswers& a) {
       {format_hit, format_hit, format_dak},
       {format_hit, format_hit, format_dak},
   };
-  const int row = !is(a.dry_or_wet_first, 'D')   ? 3
+  const int row = !is(a.dry_or_wet_first, 'D') ? 3
                   : is(a.has_dough_cycle, 'Y') ? 0
                   : is(a.has_dough_cycle, 'N') ? 1
                                                : 2;

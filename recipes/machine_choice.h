@@ -24,9 +24,15 @@ struct MachineMake {
   std::string_view make;  // what the make becomes when its key is chosen
 };
 inline constexpr MachineMake kMachineMakes[9] = {
-    {"Welbilt (DAK)", "Welbilt (DAK)"}, {"Panasonic", "Panasonic"}, {"Toastmaster", "Toastmaster"},
-    {"Hitachi", "Hitachi"},             {"Regal", "Regal"},         {"Sanyo", "Sanyo"},
-    {"Maxim", "Maxim"},                 {"Zojirushi", "Zojirushi"}, {"Other", "OTHER"},
+    {"Welbilt (DAK)", "Welbilt (DAK)"},
+    {"Panasonic", "Panasonic"},
+    {"Toastmaster", "Toastmaster"},
+    {"Hitachi", "Hitachi"},
+    {"Regal", "Regal"},
+    {"Sanyo", "Sanyo"},
+    {"Maxim", "Maxim"},
+    {"Zojirushi", "Zojirushi"},
+    {"Other", "OTHER"},
 };
 
 // Typed for an unlisted machine; taken as typed, without any test.

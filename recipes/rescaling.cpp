@@ -9,6 +9,8 @@ namespace crumb {
 
 namespace {
 
+// One row a line, in comparing order.
+// clang-format off
 constexpr ScaleRule kDownTeaspoon[] = {
     {"tsps", "4", "tsps", "3"},
     {"tsps", "3.75", "tsps", "2.75+"},
@@ -149,6 +151,7 @@ constexpr ScaleRule kUpTeaspoon[] = {
     {"tsps", "2.75", "tsps", "3.75"},
     {"tsps", "3", "tsps", "4"},
 };
+// clang-format on
 
 constexpr ScaleBlock kDownBlocks[] = {kDownTeaspoon, kDownTablespoon, kDownCup};
 constexpr ScaleBlock kUpBlocks[] = {kUpCup, kUpTablespoon, kUpTeaspoon};
@@ -194,7 +197,8 @@ void rescale_amount(ScaleDirection direction, std::string& amount, std::string& 
   if (measure == "oz" || measure == "ozs" || measure == "can" || measure == "cans")
     amount = number_text(to_single(text_value(amount) * (down ? kScaleDownFactor : kScaleUpFactor)));
 
-  for (const SizeStep& step : down ? std::span<const SizeStep>(kDownSizes) : std::span<const SizeStep>(kUpSizes)) {
+  for (const SizeStep& step :
+       down ? std::span<const SizeStep>(kDownSizes) : std::span<const SizeStep>(kUpSizes)) {
     if (measure == step.from) {
       measure = step.to;
       break;

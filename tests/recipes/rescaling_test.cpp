@@ -1,10 +1,10 @@
+#include "recipes/rescaling.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include "recipes/rescaling.h"
 
 using crumb::ScaleDirection;
 
@@ -15,53 +15,100 @@ namespace {
 const std::vector<std::vector<const char*>> kBlocks = {
     // down teaspoon
     {
-        "tsps 4 tsps 3", "tsps 3.75 tsps 2.75+", "tsps 3.5 tsps 2.75", "tsps 3.25 tsps 2+", "tsps 3 tsps 2",
-        "tsps 2.75 tsps 1.75+", "tsps 2.5 tsps 1.5+", "tsps 2.25 tsps 1.25", "tsps 2 tsp 1",
-        "tsps 1.5 tsp 3/4", "tsps 1.25 tsp 1/2+", "tsp 1 tsp 1/2", "tsp .75 tsps 1/2", "tsp .5 tsps 1/4",
+        "tsps 4 tsps 3",
+        "tsps 3.75 tsps 2.75+",
+        "tsps 3.5 tsps 2.75",
+        "tsps 3.25 tsps 2+",
+        "tsps 3 tsps 2",
+        "tsps 2.75 tsps 1.75+",
+        "tsps 2.5 tsps 1.5+",
+        "tsps 2.25 tsps 1.25",
+        "tsps 2 tsp 1",
+        "tsps 1.5 tsp 3/4",
+        "tsps 1.25 tsp 1/2+",
+        "tsp 1 tsp 1/2",
+        "tsp .75 tsps 1/2",
+        "tsp .5 tsps 1/4",
         "tsp .25 tsps 1/8",
     },
     // down tablespoon
     {
-        "tbsps 5 tbsps 4", "tbsps 4.75 tbsps 3.5", "tbsps 4.5 tbsps 3.25", "tbsps 4.25 tbsps 3+",
-        "tbsps 4 tbsps 3", "tbsps 3.75 tbsps 2.5+", "tbsps 3.5 tbsps 2.5", "tbsps 3.25 tbsps 2.25",
-        "tbsps 3 tbsps 2+", "tbsps 2.75 tbsps 2", "tbsps 2.5 tbsps 2", "tbsps 2.25 tbsps 1.5+",
-        "tbsps 2 tbsps 1.5+", "tbsps 1.75 tbsp 1+", "tbsps 1.5 tbsp 1", "tbsps 1.25 tbsp 1",
+        "tbsps 5 tbsps 4",
+        "tbsps 4.75 tbsps 3.5",
+        "tbsps 4.5 tbsps 3.25",
+        "tbsps 4.25 tbsps 3+",
+        "tbsps 4 tbsps 3",
+        "tbsps 3.75 tbsps 2.5+",
+        "tbsps 3.5 tbsps 2.5",
+        "tbsps 3.25 tbsps 2.25",
+        "tbsps 3 tbsps 2+",
+        "tbsps 2.75 tbsps 2",
+        "tbsps 2.5 tbsps 2",
+        "tbsps 2.25 tbsps 1.5+",
+        "tbsps 2 tbsps 1.5+",
+        "tbsps 1.75 tbsp 1+",
+        "tbsps 1.5 tbsp 1",
+        "tbsps 1.25 tbsp 1",
         "tbsp 1 tsps 2",
     },
     // down cup
     {
-        "cups 5 cups 4", "cups 4.75 cups 3.66", "cups 4.66 cups 3.5+", "cups 4.5 cups 3.5",
-        "cups 4.33 cups 3.25", "cups 4.25 cups 3+", "cups 4 cups 3", "cups 3.75 cups 2.66",
-        "cups 3.66 cups 2.5+", "cups 3.5 cups 2.5", "cups 3.33 cups 2.25", "cups 3.25 cups 2+",
-        "cups 3 cups 2", "cups 2.75 cups 1.66", "cups 2.66 cups 1.5", "cups 2.5 cups 1.33",
-        "cups 2.33 cups 1.25", "cups 2.25 cup 1+", "cups 2 cup 1", "cups 1.75 cup .66", "cups 1.66 cup .5+",
-        "cups 1.5 cup .5", "cups 1.33 cup .25", "cups 1.25 cup 2/3", "cup 1 cup 1/2+", "cup .75 cup 1/3+",
-        "cup .66 cup 1/3", "cup .5 cup 1/3", "cup .33 cup 1/4", "cup .25 cup 1/8",
+        "cups 5 cups 4",       "cups 4.75 cups 3.66", "cups 4.66 cups 3.5+", "cups 4.5 cups 3.5",
+        "cups 4.33 cups 3.25", "cups 4.25 cups 3+",   "cups 4 cups 3",       "cups 3.75 cups 2.66",
+        "cups 3.66 cups 2.5+", "cups 3.5 cups 2.5",   "cups 3.33 cups 2.25", "cups 3.25 cups 2+",
+        "cups 3 cups 2",       "cups 2.75 cups 1.66", "cups 2.66 cups 1.5",  "cups 2.5 cups 1.33",
+        "cups 2.33 cups 1.25", "cups 2.25 cup 1+",    "cups 2 cup 1",        "cups 1.75 cup .66",
+        "cups 1.66 cup .5+",   "cups 1.5 cup .5",     "cups 1.33 cup .25",   "cups 1.25 cup 2/3",
+        "cup 1 cup 1/2+",      "cup .75 cup 1/3+",    "cup .66 cup 1/3",     "cup .5 cup 1/3",
+        "cup .33 cup 1/4",     "cup .25 cup 1/8",
     },
     // up cup
     {
-        "cup .125 cup .25", "cup .25 cup .33", "cup .33 cup .5", "cup .5 cup 1", "cup .66 cups 1.25",
-        "cup .75 cups 1.33", "cup 1 cups 2", "cups 1.25 cups 2.33", "cups 1.33 cups 2.5",
-        "cups 1.5 cups 2.66", "cups 1.66 cups 2.75", "cups 1.75 cups 3", "cups 2 cups 3",
-        "cups 2.25 cups 3.25", "cups 2.33 cups 3.33", "cups 2.5 cups 3.5", "cups 2.66 cups 3.66",
-        "cups 2.75 cups 3.75", "cups 3 cups 4", "cups 3.25 cups 4.33", "cups 3.33 cups 4.5",
-        "cups 3.5 cups 4.66", "cups 3.66 cups 4.75", "cups 3.75 cups 5", "cups 4 cups 5",
-        "cups 4.25 cups 5.25", "cups 4.33 cups 5.5", "cups 4.5 cups 5.66", "cups 4.66 cups 5.75",
-        "cups 4.75 cups 6",
+        "cup .125 cup .25",    "cup .25 cup .33",     "cup .33 cup .5",      "cup .5 cup 1",
+        "cup .66 cups 1.25",   "cup .75 cups 1.33",   "cup 1 cups 2",        "cups 1.25 cups 2.33",
+        "cups 1.33 cups 2.5",  "cups 1.5 cups 2.66",  "cups 1.66 cups 2.75", "cups 1.75 cups 3",
+        "cups 2 cups 3",       "cups 2.25 cups 3.25", "cups 2.33 cups 3.33", "cups 2.5 cups 3.5",
+        "cups 2.66 cups 3.66", "cups 2.75 cups 3.75", "cups 3 cups 4",       "cups 3.25 cups 4.33",
+        "cups 3.33 cups 4.5",  "cups 3.5 cups 4.66",  "cups 3.66 cups 4.75", "cups 3.75 cups 5",
+        "cups 4 cups 5",       "cups 4.25 cups 5.25", "cups 4.33 cups 5.5",  "cups 4.5 cups 5.66",
+        "cups 4.66 cups 5.75", "cups 4.75 cups 6",
     },
     // up tablespoon
     {
-        "tsps 2 tbsp 1", "tbsp 1 tbsps 1.25", "tbsp 1.25 tbsps 1.5", "tbsp 1.33 tbsps 1.75",
-        "tbsps 1.5 tbsps 2", "tbsps 1.75 tbsps 2.25", "tbsps 2 tbsps 2.5", "tbsps 2.25 tbsps 2.75",
-        "tbsps 2.33 tbsps 3", "tbsps 2.5 tbsps 3.25", "tbsps 2.75 tbsps 3.5", "tbsps 3 tbsps 3.75",
-        "tbsps 3.25 tbsps 4", "tbsps 3.33 tbsps 4.25", "tbsps 3.5 tbsps 4.5", "tbsps 3.75 tbsps 4.75",
+        "tsps 2 tbsp 1",
+        "tbsp 1 tbsps 1.25",
+        "tbsp 1.25 tbsps 1.5",
+        "tbsp 1.33 tbsps 1.75",
+        "tbsps 1.5 tbsps 2",
+        "tbsps 1.75 tbsps 2.25",
+        "tbsps 2 tbsps 2.5",
+        "tbsps 2.25 tbsps 2.75",
+        "tbsps 2.33 tbsps 3",
+        "tbsps 2.5 tbsps 3.25",
+        "tbsps 2.75 tbsps 3.5",
+        "tbsps 3 tbsps 3.75",
+        "tbsps 3.25 tbsps 4",
+        "tbsps 3.33 tbsps 4.25",
+        "tbsps 3.5 tbsps 4.5",
+        "tbsps 3.75 tbsps 4.75",
         "tbsp 4 tbsps 5",
     },
     // up teaspoon
     {
-        "tsp .125 tsps .25", "tsp .25 tsps .5", "tsp .33 tsps .75", "tsp .5 tsps 1", "tsp .66 tsps 1.25",
-        "tsp .75 tsps 1.5", "tsp 1 tsps 2", "tsps 1.25 tsps 2.25", "tsps 1.33 tsp 2.5", "tsps 1.5 tsp 2.75",
-        "tsps 2.33 tsp 3.25", "tsps 2.5 tsps 3.5", "tsps 2.75 tsps 3.75", "tsps 3 tsps 4",
+        "tsp .125 tsps .25",
+        "tsp .25 tsps .5",
+        "tsp .33 tsps .75",
+        "tsp .5 tsps 1",
+        "tsp .66 tsps 1.25",
+        "tsp .75 tsps 1.5",
+        "tsp 1 tsps 2",
+        "tsps 1.25 tsps 2.25",
+        "tsps 1.33 tsp 2.5",
+        "tsps 1.5 tsp 2.75",
+        "tsps 2.33 tsp 3.25",
+        "tsps 2.5 tsps 3.5",
+        "tsps 2.75 tsps 3.75",
+        "tsps 3 tsps 4",
     },
 };
 
@@ -89,7 +136,8 @@ Entry rescaled(ScaleDirection d, Entry e) {
 }  // namespace
 
 TEST(Rescaling, TablesHoldEveryRowInOrder) {
-  const std::span<const crumb::ScaleBlock> directions[2] = {crumb::scale_down_rules(), crumb::scale_up_rules()};
+  const std::span<const crumb::ScaleBlock> directions[2] = {crumb::scale_down_rules(),
+                                                            crumb::scale_up_rules()};
   size_t rows = 0;
   for (int d = 0; d < 2; ++d) {
     ASSERT_EQ(directions[d].size(), 3u);
@@ -185,10 +233,10 @@ TEST(Rescaling, OunceAndCanFactors) {
     const char *amount, *down, *up;
   };
   const Case cases[] = {
-      {"1", " .71", " 1.29"},     {"2", " 1.42", " 2.58"},   {"3", " 2.13", " 3.87"},
-      {"4", " 2.84", " 5.16"},    {"6", " 4.26", " 7.74"},   {"8", " 5.68", " 10.32"},
-      {"12", " 8.52", " 15.48"},  {"16", " 11.36", " 20.64"}, {".5", " .355", " .645"},
-      {"1.5", " 1.065", " 1.935"}, {"1/2", " .71", " 1.29"},  {"", " 0", " 0"},
+      {"1", " .71", " 1.29"},      {"2", " 1.42", " 2.58"},    {"3", " 2.13", " 3.87"},
+      {"4", " 2.84", " 5.16"},     {"6", " 4.26", " 7.74"},    {"8", " 5.68", " 10.32"},
+      {"12", " 8.52", " 15.48"},   {"16", " 11.36", " 20.64"}, {".5", " .355", " .645"},
+      {"1.5", " 1.065", " 1.935"}, {"1/2", " .71", " 1.29"},   {"", " 0", " 0"},
   };
   for (const Case& c : cases) {
     for (const char* measure : {"oz", "ozs", "can", "cans"}) {
@@ -205,8 +253,8 @@ TEST(Rescaling, OnlyAcrossSizeGroups) {
   };
   const auto none = ScaleDirection::none, down = ScaleDirection::down, up = ScaleDirection::up;
   const Case cases[] = {
-      {1, none, up}, {1.25f, none, up}, {1.5f, down, none}, {2, down, none},
-      {1.75f, none, none}, {0, none, none}, {1.2f, none, none}, {-1, none, none},
+      {1, none, up},       {1.25f, none, up}, {1.5f, down, none}, {2, down, none},
+      {1.75f, none, none}, {0, none, none},   {1.2f, none, none}, {-1, none, none},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(crumb::rescale_direction(crumb::group_small, c.loaf_size), c.small) << c.loaf_size;
