@@ -110,10 +110,11 @@ int main() {
   const double per_poll_us = cpu / static_cast<double>(kPolls) * 1e6;
   // The terminal backend's poll waits up to 20 ms for a key: 50 polls a second.
   constexpr double kPollsPerSecond = 50;
-  std::printf("menu code per idle poll:           %.3f us CPU (%ld polls, %.3f s wall)\n", per_poll_us, kPolls,
-              wall);
+  std::printf("menu code per idle poll:           %.3f us CPU (%ld polls, %.3f s wall)\n", per_poll_us,
+              kPolls, wall);
   std::printf("menu code over ten idle seconds:   %.3f ms CPU at %.0f polls a second (%.4f%% of one core)\n",
-              per_poll_us * kPollsPerSecond * 10 / 1000, kPollsPerSecond, per_poll_us * kPollsPerSecond / 1e4);
+              per_poll_us * kPollsPerSecond * 10 / 1000, kPollsPerSecond,
+              per_poll_us * kPollsPerSecond / 1e4);
 
   report_turn("minute turns, 12:05 Pm to 12:06 Pm:", dir, {2026, 12, 3, 12, 5, 59}, {2026, 12, 3, 12, 6, 0});
   report_turn("hour turns, 12:59 Pm to 1:00 Pm:", dir, {2026, 12, 3, 12, 59, 59}, {2026, 12, 3, 13, 0, 0});

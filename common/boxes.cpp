@@ -10,8 +10,8 @@ constexpr LineSet kSingle{218, 196, 191, 179, 192, 217};
 constexpr LineSet kDouble{201, 205, 187, 186, 200, 188};
 }  // namespace
 
-void draw_shadowed_box(dos::Platform& p, int top, int left, int bottom, int right, BoxLines lines, int fg, int bg,
-                       int shadow_cols) {
+void draw_shadowed_box(dos::Platform& p, int top, int left, int bottom, int right, BoxLines lines, int fg,
+                       int bg, int shadow_cols) {
   const LineSet& l = lines == BoxLines::single ? kSingle : kDouble;
   const int inner = right - left - 1;
   p.color(fg, bg);

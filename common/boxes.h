@@ -13,7 +13,7 @@ enum class BoxLines { single, double_line };
 // from the first inner row to the bottom border, and the row below the box
 // from left - shadow_cols, as wide as the box. The top border row has no
 // shadow cell. Leaves the colours at fg on bg.
-void draw_shadowed_box(dos::Platform& platform, int top, int left, int bottom, int right, BoxLines lines, int fg,
-                       int bg, int shadow_cols);
+void draw_shadowed_box(dos::Platform& platform, int top, int left, int bottom, int right, BoxLines lines,
+                       int fg, int bg, int shadow_cols);
 
 }  // namespace crumb

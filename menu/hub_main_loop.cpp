@@ -74,10 +74,17 @@ bool run_pass(HubProgram& hub) {
   write_handoff(p, {hub.menu_index, hub.task_code});
   if (entry->loading_box) show_loading_box(p);
   switch (entry->action) {
-    case Action::switch_program: p.switch_program(entry->program);
-    case Action::tool: entry->tool(p); return true;
-    case Action::exit_to_dos: exit_to_dos(p); return false;
-    case Action::shell_to_dos: shell_to_dos(p); return true;
+    case Action::switch_program:
+      p.switch_program(entry->program);
+    case Action::tool:
+      entry->tool(p);
+      return true;
+    case Action::exit_to_dos:
+      exit_to_dos(p);
+      return false;
+    case Action::shell_to_dos:
+      shell_to_dos(p);
+      return true;
   }
   return true;
 }

@@ -14,7 +14,9 @@ constexpr std::uint8_t kTopLeft = 218, kHorizontal = 196, kTopRight = 191, kVert
                        kBottomRight = 217;
 constexpr int kBarWidth = 75;  // inside the bar's box, columns 4 to 78
 
-std::string two_digits(int n) { return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
+std::string two_digits(int n) {
+  return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+}
 
 // The working state of one call.
 struct Menu {
@@ -212,15 +214,20 @@ int Menu::run_keys() {
     if (k.empty()) continue;
     if (dos::is_extended(k)) {
       switch (dos::scan_code(k)) {
-        case 77: open_menu((current + 1) % title_count); break;
-        case 75: open_menu((current + title_count - 1) % title_count); break;
+        case 77:
+          open_menu((current + 1) % title_count);
+          break;
+        case 75:
+          open_menu((current + title_count - 1) % title_count);
+          break;
         case 80:
         case 72:
           item += dos::scan_code(k) == 80 ? 1 : -1;
           highlight_menu_item();
           highlight_menu_title();
           break;
-        default: break;
+        default:
+          break;
       }
       continue;
     }
@@ -262,15 +269,16 @@ int opening_menu(dos::Platform& p, int title_count) {
 std::string menu_date_text(const dos::DateTime& now) {
   static constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
   const int m = std::clamp(now.month, 1, 12);
-  return "\x10" + std::string(kMonths.substr(static_cast<size_t>(3 * m - 3), 3)) + " " + two_digits(now.day) + "," +
-         two_digits(now.year % 100) + "\x11";
+  return "\x10" + std::string(kMonths.substr(static_cast<size_t>(3 * m - 3), 3)) + " " + two_digits(now.day) +
+         "," + two_digits(now.year % 100) + "\x11";
 }
 
 std::string menu_clock_text(const dos::DateTime& now) {
   int hour = now.hour % 12;
   if (hour == 0) hour = 12;
   const std::string h = number_text(static_cast<float>(hour));
-  return "\x10" + h.substr(h.size() - 2) + ":" + two_digits(now.minute) + (now.hour < 12 ? " Am" : " Pm") + "\x11";
+  return "\x10" + h.substr(h.size() - 2) + ":" + two_digits(now.minute) + (now.hour < 12 ? " Am" : " Pm") +
+         "\x11";
 }
 
 int pull_down_menu(dos::Platform& p, const MenuTable& table, const PullDownStyle& style) {
@@ -280,7 +288,7 @@ int pull_down_menu(dos::Platform& p, const MenuTable& table, const PullDownStyle
   menu.bg = style.menu_bg;
   menu.hi = style.highlight_fg;
   menu.draw_screen();
-  if (menu.title_count == 0) return menu_cancelled;
+  if (menu.title_count == 0) return menu_cancelled;  // a bar without titles offers nothing to pick
   menu.current = opening_menu(p, menu.title_count);
   menu.previous = 0;
   menu.item = menu.last_item = 1;

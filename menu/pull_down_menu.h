@@ -10,7 +10,7 @@
 namespace crumb {
 
 struct PullDownStyle {
-  int menu_fg = 4;        // screen, bar and lists
+  int menu_fg = 4;  // screen, bar and lists
   int menu_bg = 7;
   int highlight_fg = 11;  // on menu_fg as background
   int top_row = 1;        // the row above the bar box

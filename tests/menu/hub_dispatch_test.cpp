@@ -16,8 +16,8 @@ namespace {
 const dos::Key kDown = dos::extended_key(80), kLeft = dos::extended_key(75), kRight = dos::extended_key(77);
 
 bool loading_box_shown(const dos::ScriptedPlatform& p) {
-  return p.text(12, 27, 23) == "Please hold on........." && p.text(14, 27, 27) == "     ...... loading module." &&
-         p.video().at(9, 17) == (Cell{218, 4, 7});
+  return p.text(12, 27, 23) == "Please hold on........." &&
+         p.text(14, 27, 27) == "     ...... loading module." && p.video().at(9, 17) == (Cell{218, 4, 7});
 }
 
 // The pull-down the menu has open: the title in the highlight colour.
@@ -38,9 +38,9 @@ TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
     bool loading_box;
   };
   const Case cases[] = {
-      {1, "0,0\r\n", "ovenlore.pgm", true},  {2, "0,0\r\n", "panfacts.pgm", true},
-      {3, "0,0\r\n", "bakelist.pgm", true},  {11, "1,8\r\n", "setbench.sec", false},
-      {12, "1,9\r\n", "setbench.sec", false}, {13, "1,10\r\n", "setbench.sec", false},
+      {1, "0,0\r\n", "ovenlore.pgm", true},    {2, "0,0\r\n", "panfacts.pgm", true},
+      {3, "0,0\r\n", "bakelist.pgm", true},    {11, "1,8\r\n", "setbench.sec", false},
+      {12, "1,9\r\n", "setbench.sec", false},  {13, "1,10\r\n", "setbench.sec", false},
       {14, "1,11\r\n", "setbench.sec", false}, {21, "2,13\r\n", "loafdesk.sec", true},
       {22, "2,15\r\n", "loafdesk.sec", false}, {23, "2,16\r\n", "loafdesk.sec", false},
       {41, "4,13\r\n", "loafdesk.sec", true},  {43, "4,0\r\n", "guidepan.pgm", true},
@@ -188,7 +188,8 @@ TEST(HubExit, DeletesEveryTmpFileAndEndsOnEscAlone) {
   p.keys("\x1b");
   EXPECT_EQ(run_hub(p).end, HubEnd::exited);
   EXPECT_EQ(p.keys_left(), 0u);
-  for (const char* f : {"a.tmp", "B.TMP", "notes.Tmp", "x.tmp", "this.tmp", "THIS.TMP"}) EXPECT_FALSE(k.has(f)) << f;
+  for (const char* f : {"a.tmp", "B.TMP", "notes.Tmp", "x.tmp", "this.tmp", "THIS.TMP"})
+    EXPECT_FALSE(k.has(f)) << f;
   for (const char* f : {"keep.txt", "tmp", "a.tmpx", "tmp.dat"}) EXPECT_TRUE(k.has(f)) << f;
   EXPECT_EQ(k.get("CHECK.NUM"), "0,0\r\n");
 

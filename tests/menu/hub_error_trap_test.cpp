@@ -35,10 +35,16 @@ TEST(HubErrorTrap, OneMessageLinePerKindOfFailure) {
     std::string line;
   };
   const Case cases[] = {
-      {53, 14, kFileLine},    {27, 14, kPrinterLine}, {21, 14, kPrinterLine},
-      {29, 14, kPrinterLine}, {24, 14, kPrinterLine}, {20, 16, "The Error number is :  20 "},
-      {30, 16, "The Error number is :  30 "}, {61, 16, "The Error number is :  61 "},
-      {0, 16, "The Error number is :  0 "},   {5, 16, "The Error number is :  5 "},
+      {53, 14, kFileLine},
+      {27, 14, kPrinterLine},
+      {21, 14, kPrinterLine},
+      {29, 14, kPrinterLine},
+      {24, 14, kPrinterLine},
+      {20, 16, "The Error number is :  20 "},
+      {30, 16, "The Error number is :  30 "},
+      {61, 16, "The Error number is :  61 "},
+      {0, 16, "The Error number is :  0 "},
+      {5, 16, "The Error number is :  5 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);

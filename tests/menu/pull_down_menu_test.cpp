@@ -12,7 +12,8 @@ using dos::extended_key;
 
 namespace {
 
-const dos::Key kUp = extended_key(72), kDown = extended_key(80), kLeft = extended_key(75), kRight = extended_key(77);
+const dos::Key kUp = extended_key(72), kDown = extended_key(80), kLeft = extended_key(75),
+               kRight = extended_key(77);
 
 crumb::PullDownStyle hub_style(std::string_view first_name = "Maximilian") {
   crumb::PullDownStyle s;
@@ -47,25 +48,22 @@ TEST(MenuScreen, InfoOpenAsLaidOut) {
       "╣ │   Info   Set-up    Recipes   Conversion    Printshop   DOS                │╣\n"
       "╣ └───────────────────────────────────────────────────────────────────────────┘╣\n"
       "╣  ┌┘     └───────────────┐                                                   ╣╣\n"
-      "╣╣ │1. Program Help       │" + f(53) + "\n" +
-      "╣╣ │2. The Bread Machine  │" + f(53) + "\n" +
-      "╣╣ │3. More Programs      │" + f(53) + "\n" +
-      "╣╣ └──────────────────────┘" + f(53) + "\n" +
-      "╣╣                        " + f(54) + "\n" +
+      "╣╣ │1. Program Help       │" +
+      f(53) + "\n" + "╣╣ │2. The Bread Machine  │" + f(53) + "\n" + "╣╣ │3. More Programs      │" + f(53) +
+      "\n" + "╣╣ └──────────────────────┘" + f(53) + "\n" + "╣╣                        " + f(54) + "\n" +
       f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(80) + "\n" +
-      f(80) + "\n" + f(80) + "\n" + f(80) + "\n" +
-      f(22) + " (Yeastly) The Crumbwell v1.2 " + f(28) + "\n" +
-      f(80) + "\n" + f(80) + "\n" +
-      std::string(18, ' ') + "Display Help/Information about The Crumbwell" + std::string(18, ' ') + "\n";
+      f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(22) + " (Yeastly) The Crumbwell v1.2 " + f(28) + "\n" +
+      f(80) + "\n" + f(80) + "\n" + std::string(18, ' ') + "Display Help/Information about The Crumbwell" +
+      std::string(18, ' ') + "\n";
   EXPECT_EQ(crumb::test::screen_utf8(k.platform()), expected);
 
   const Cell ground{185, 4, 7};
   EXPECT_EQ(cell(k, 1, 1), ground);
   EXPECT_EQ(cell(k, 12, 40), ground);
   EXPECT_EQ(cell(k, 2, 3), (Cell{218, 4, 7}));
-  EXPECT_EQ(cell(k, 2, 4), (Cell{16, 4, 7}));      // the date in the bar's colours
+  EXPECT_EQ(cell(k, 2, 4), (Cell{16, 4, 7}));  // the date in the bar's colours
   EXPECT_EQ(cell(k, 2, 69), (Cell{16, 4, 7}));
-  EXPECT_EQ(cell(k, 2, 23), (Cell{' ', 0, 7}));    // the title black on light grey
+  EXPECT_EQ(cell(k, 2, 23), (Cell{' ', 0, 7}));  // the title black on light grey
   EXPECT_EQ(cell(k, 2, 58), (Cell{' ', 0, 7}));
   EXPECT_EQ(cell(k, 2, 59), (Cell{196, 4, 7}));
   for (int r : {3, 4, 5}) EXPECT_EQ(cell(k, r, 2), (Cell{' ', 0, 0})) << r;  // the bar's shadow
@@ -167,15 +165,21 @@ TEST(MenuScreen, BarTitleCentredInTheTopBorder) {
   crumb::PullDownStyle s;
   s.bar_title = std::string(75, 'T');
   run_menu(k, "0,0\r\n", {"\x1b"}, s);
-  EXPECT_EQ(k.platform().text(2, 3, 13), "\xda\x10" "Dec 03,26\x11T");
-  EXPECT_EQ(k.platform().text(2, 68, 13), "T\x10" "12:05 Pm\x11" "\xbf\xb9");
+  EXPECT_EQ(k.platform().text(2, 3, 13),
+            "\xda\x10"
+            "Dec 03,26\x11T");
+  EXPECT_EQ(k.platform().text(2, 68, 13),
+            "T\x10"
+            "12:05 Pm\x11"
+            "\xbf\xb9");
 }
 
 TEST(MenuScreen, HubTitleHoldsTheFirstNameAndFitsTheBar) {
   EXPECT_EQ(crumb::hub_bar_title("Ann"), " Yeastly The Crumbwell Ann ! ");
   EXPECT_EQ(crumb::hub_bar_title(""), " Yeastly The Crumbwell  ! ");
   EXPECT_EQ(crumb::hub_bar_title(std::string(49, 'n')).size(), 75u);
-  EXPECT_EQ(crumb::hub_bar_title(std::string(60, 'n')), " Yeastly The Crumbwell " + std::string(49, 'n') + " ! ");
+  EXPECT_EQ(crumb::hub_bar_title(std::string(60, 'n')),
+            " Yeastly The Crumbwell " + std::string(49, 'n') + " ! ");
 }
 
 TEST(MenuClock, DateAndClockForms) {
@@ -184,17 +188,37 @@ TEST(MenuClock, DateAndClockForms) {
     const char* clock;
   };
   const Case cases[] = {
-      {12, 5, "\x10" "12:05 Pm\x11"}, {0, 40, "\x10" "12:40 Am\x11"}, {13, 7, "\x10 1:07 Pm\x11"},
-      {9, 30, "\x10 9:30 Am\x11"},    {11, 59, "\x10" "11:59 Am\x11"}, {23, 0, "\x10" "11:00 Pm\x11"},
-      {10, 0, "\x10" "10:00 Am\x11"},
+      {12, 5,
+       "\x10"
+       "12:05 Pm\x11"},
+      {0, 40,
+       "\x10"
+       "12:40 Am\x11"},
+      {13, 7, "\x10 1:07 Pm\x11"},
+      {9, 30, "\x10 9:30 Am\x11"},
+      {11, 59,
+       "\x10"
+       "11:59 Am\x11"},
+      {23, 0,
+       "\x10"
+       "11:00 Pm\x11"},
+      {10, 0,
+       "\x10"
+       "10:00 Am\x11"},
   };
   for (const Case& c : cases) {
     dos::DateTime t{2026, 12, 3, c.hour, c.minute, 0};
     EXPECT_EQ(crumb::menu_clock_text(t), c.clock) << c.hour << ":" << c.minute;
   }
-  EXPECT_EQ(crumb::menu_date_text({2026, 12, 3, 0, 0, 0}), "\x10" "Dec 03,26\x11");
-  EXPECT_EQ(crumb::menu_date_text({2000, 1, 9, 0, 0, 0}), "\x10" "Jan 09,00\x11");
-  EXPECT_EQ(crumb::menu_date_text({2031, 5, 28, 0, 0, 0}), "\x10" "May 28,31\x11");
+  EXPECT_EQ(crumb::menu_date_text({2026, 12, 3, 0, 0, 0}),
+            "\x10"
+            "Dec 03,26\x11");
+  EXPECT_EQ(crumb::menu_date_text({2000, 1, 9, 0, 0, 0}),
+            "\x10"
+            "Jan 09,00\x11");
+  EXPECT_EQ(crumb::menu_date_text({2031, 5, 28, 0, 0, 0}),
+            "\x10"
+            "May 28,31\x11");
 }
 
 namespace {
@@ -216,7 +240,8 @@ TEST(MenuClock, EveryPollRedrawsTheClockAndNothingElse) {
   Kitchen k;
   k.put("CHECK.NUM", "2,0\r\n");
   TurningClock p(k.dir());
-  p.times = {{2026, 12, 3, 12, 59, 0}, {2026, 12, 3, 12, 59, 30}, {2026, 12, 3, 13, 0, 0}, {2026, 12, 4, 13, 0, 0}};
+  p.times = {
+      {2026, 12, 3, 12, 59, 0}, {2026, 12, 3, 12, 59, 30}, {2026, 12, 3, 13, 0, 0}, {2026, 12, 4, 13, 0, 0}};
   p.idle(4);
   p.keys("\x1b");
   EXPECT_EQ(crumb::pull_down_menu(p, crumb::menu_table, hub_style()), -1);
@@ -229,11 +254,13 @@ TEST(MenuClock, EveryPollRedrawsTheClockAndNothingElse) {
         if (!(p.screens[a].at(r, c) == p.screens[b].at(r, c))) cols.push_back(r * 100 + c);
     return cols;
   };
-  EXPECT_EQ(changed(1, 2), std::vector<int>{});                         // 12:59 again
+  EXPECT_EQ(changed(1, 2), std::vector<int>{});                      // 12:59 again
   EXPECT_EQ(changed(2, 3), (std::vector<int>{270, 271, 273, 274}));  // 12:59 Pm to  1:00 Pm
   EXPECT_EQ(changed(3, 4), (std::vector<int>{210}));                 // Dec 03 to Dec 04
   EXPECT_EQ(p.text(2, 69, 10), "\x10 1:00 Pm\x11");
-  EXPECT_EQ(p.text(2, 4, 11), "\x10" "Dec 04,26\x11");
+  EXPECT_EQ(p.text(2, 4, 11),
+            "\x10"
+            "Dec 04,26\x11");
 }
 
 TEST(MenuKeys, KeyLoop) {
@@ -244,24 +271,24 @@ TEST(MenuKeys, KeyLoop) {
   };
   const Case cases[] = {
       {"0,0\r\n", {"\r"}, 1},
-      {"5,0\r\n", {kRight, "\r"}, 1},             // past the last title to the first
-      {"0,0\r\n", {kLeft, "\r"}, 51},             // below the first to the last
-      {"4,0\r\n", {kUp, "\r"}, 45},               // above item 1 to the last
-      {"4,0\r\n", {kUp, kDown, "\r"}, 41},        // below the last to item 1
+      {"5,0\r\n", {kRight, "\r"}, 1},       // past the last title to the first
+      {"0,0\r\n", {kLeft, "\r"}, 51},       // below the first to the last
+      {"4,0\r\n", {kUp, "\r"}, 45},         // above item 1 to the last
+      {"4,0\r\n", {kUp, kDown, "\r"}, 41},  // below the last to item 1
       {"2,0\r\n", {kDown, kDown, "\r"}, 23},
       {"2,0\r\n", {kDown, kDown, kRight, "\r"}, 31},  // a new pull-down starts at item 1
-      {"0,0\r\n", {"3"}, 3},                      // a digit picks at once
-      {"0,0\r\n", {"5", "0", "\r"}, 1},           // above the count, and 0, ignored
+      {"0,0\r\n", {"3"}, 3},                          // a digit picks at once
+      {"0,0\r\n", {"5", "0", "\r"}, 1},               // above the count, and 0, ignored
       {"1,0\r\n", {"4"}, 14},
       {"2,0\r\n", {kRight, "2"}, 32},
       {"0,0\r\n", {"p", "\r"}, 41},
       {"0,0\r\n", {"P", "\r"}, 41},
-      {"0,0\r\n", {"x", "!", " ", "\r"}, 1},      // no title has the key
+      {"0,0\r\n", {"x", "!", " ", "\r"}, 1},  // no title has the key
       {"0,0\r\n", {extended_key(59), extended_key(68), extended_key(71), extended_key(79), "\r"}, 1},
       {"5,0\r\n", {kDown, "\r"}, 52},
       {"3,0\r\n", {kDown, "\x1b"}, -1},
       {"2,0\r\n", {"c", "\r"}, 31},
-      {"2,0\r\n", {kDown, "r", "\r"}, 21},        // its own key, found from the first title: item 1 again
+      {"2,0\r\n", {kDown, "r", "\r"}, 21},  // its own key, found from the first title: item 1 again
       {"5,0\r\n", {"i", "\r"}, 1},
       {"0,0\r\n", {"d", "2"}, 52},
       {"0,0\r\n", {"s", "r", "c", "p", "d", "i", "\r"}, 1},
@@ -287,7 +314,7 @@ TEST(MenuKeys, ArrowsMoveTheHighlights) {
   run_menu(k2, "2,0\r\n", {kRight, "\x1b"});
   EXPECT_EQ(k2.platform().text(25, 1, 48), std::string(31, ' ') + "Conversion charts");
   EXPECT_EQ(k2.platform().row_text(25).substr(48), std::string(32, ' '));  // nothing left of the longer text
-  EXPECT_EQ(cell(k2, 4, 22), (Cell{' ', 4, 7}));   // Recipes back in the bar's colours
+  EXPECT_EQ(cell(k2, 4, 22), (Cell{' ', 4, 7}));  // Recipes back in the bar's colours
   EXPECT_EQ(cell(k2, 4, 33), (Cell{' ', 11, 4}));
 }
 
@@ -313,9 +340,9 @@ TEST(MenuOpening, TheRecordNamesThePullDown) {
     int menu;
   };
   const Case cases[] = {
-      {"3,0\r\n", 3},  {"5,16\r\n", 5}, {"2.5,0\r\n", 2}, {"3.5,0\r\n", 4}, {"6,0\r\n", 0},
-      {"-1,0\r\n", 0}, {"5.5,0\r\n", 0}, {"1E+30,0\r\n", 0}, {"4\r\n", 0},   {"", 0},
-      {nullptr, 0},
+      {"3,0\r\n", 3}, {"5,16\r\n", 5}, {"2.5,0\r\n", 2}, {"3.5,0\r\n", 4},
+      {"6,0\r\n", 0}, {"-1,0\r\n", 0}, {"5.5,0\r\n", 0}, {"1E+30,0\r\n", 0},
+      {"4\r\n", 0},   {"", 0},         {nullptr, 0},
   };
   for (const Case& c : cases) {
     Kitchen k;
