@@ -24,6 +24,9 @@ struct DispatchEntry {
   HubTool tool = nullptr;         // a local tool; none yet: the code has no entry
 };
 
+// Searched in this order for the picked code. A tool entry names its
+// procedure as the last field: {item_delete_recipe, ..., Action::tool,
+// nullptr, delete_recipe}.
 constexpr DispatchEntry kDispatch[] = {
     {item_program_help, 0, kUnchanged, true, Action::switch_program, "ovenlore.pgm"},
     {item_bread_machine, 0, kUnchanged, true, Action::switch_program, "panfacts.pgm"},
