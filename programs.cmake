@@ -1,2 +1,3 @@
 # program target, its folder, the file name it is started by
 crumb_program(loafdesk recipes loafdesk.sec)
+crumb_program(ovenhall menu ovenhall)

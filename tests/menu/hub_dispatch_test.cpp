@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include "menu/hub_program.h"
+#include "tests/menu/hub_test_support.h"
+#include "tests/support/kitchen.h"
+
+using crumb::test::HubEnd;
+using crumb::test::Kitchen;
+using crumb::test::run_hub;
+using crumb::test::video_text;
+using crumb::test::WatchedPlatform;
+using dos::Cell;
+
+namespace {
+
+const dos::Key kDown = dos::extended_key(80), kLeft = dos::extended_key(75), kRight = dos::extended_key(77);
+
+bool loading_box_shown(const dos::ScriptedPlatform& p) {
+  return p.text(12, 27, 23) == "Please hold on........." &&
+         p.text(14, 27, 27) == "     ...... loading module." && p.video().at(9, 17) == (Cell{218, 4, 7});
+}
+
+// The pull-down the menu has open: the title in the highlight colour.
+int open_menu(const dos::ScriptedPlatform& p) {
+  const int title_cols[] = {5, 12, 22, 33, 46, 59};
+  for (int m = 0; m < 6; ++m)
+    if (p.video().at(4, title_cols[m]).fg == 11) return m;
+  return -1;
+}
+
+}  // namespace
+
+TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
+  struct Case {
+    int code;
+    const char* record;
+    const char* program;
+    bool loading_box;
+  };
+  const Case cases[] = {
+      {1, "0,0\r\n", "ovenlore.pgm", true},    {2, "0,0\r\n", "panfacts.pgm", true},
+      {3, "0,0\r\n", "bakelist.pgm", true},    {11, "1,8\r\n", "setbench.sec", false},
+      {12, "1,9\r\n", "setbench.sec", false},  {13, "1,10\r\n", "setbench.sec", false},
+      {14, "1,11\r\n", "setbench.sec", false}, {21, "2,13\r\n", "loafdesk.sec", true},
+      {22, "2,15\r\n", "loafdesk.sec", false}, {23, "2,16\r\n", "loafdesk.sec", false},
+      {41, "4,13\r\n", "loafdesk.sec", true},  {43, "4,0\r\n", "guidepan.pgm", true},
+      {44, "4,0\r\n", "crumbtxt.pgm", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Kitchen k;
+    k.put("ovenlore.pgm", "");
+    k.put("PERSON.INF", "\"Ann\",\"Dover\",3,\"no\",\"R\"\r\n");
+    // The menu opens on the item's pull-down; the digit picks the item.
+    k.put("CHECK.NUM", std::to_string(c.code / 10) + ",0\r\n");
+    auto& p = k.platform();
+    p.keys(std::to_string(c.code % 10));
+    const auto run = run_hub(p);
+    EXPECT_EQ(run.end, HubEnd::switched);
+    EXPECT_EQ(run.program, c.program);
+    EXPECT_EQ(k.get("CHECK.NUM"), c.record);
+    EXPECT_EQ(loading_box_shown(p), c.loading_box);
+    if (!c.loading_box) {
+      EXPECT_EQ(p.video().at(9, 66).ch, 185);  // the menu still on the screen
+    }
+  }
+}
+
+TEST(HubDispatch, ToolsNotYetInTheKitchenStartTheNextPassWithoutARecord) {
+  for (int code : {24, 31, 32, 42, 45}) {
+    SCOPED_TRACE(code);
+    Kitchen k;
+    k.put("CHECK.NUM", std::to_string(code / 10) + ",16\r\n");
+    auto& p = k.platform();
+    p.keys(std::to_string(code % 10));
+    EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+    EXPECT_EQ(k.get("CHECK.NUM"), std::to_string(code / 10) + ",16\r\n");
+    EXPECT_FALSE(loading_box_shown(p));
+    EXPECT_TRUE(p.switches.empty());
+    EXPECT_EQ(open_menu(p), code / 10);
+  }
+}
+
+TEST(HubDispatch, EscWritesNothingAndReopensOnTheLastRecord) {
+  Kitchen k;
+  k.put("CHECK.NUM", "3,0\r\n");
+  auto& p = k.platform();
+  p.key(kRight);  // Printshop open when Esc comes
+  p.keys("\x1b");
+  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+  EXPECT_EQ(k.get("CHECK.NUM"), "3,0\r\n");
+  EXPECT_EQ(open_menu(p), 3);
+}
+
+TEST(HubDispatch, AFailedSwitchLeavesItsTaskCodeForTheNextRecords) {
+  // The task code is written unchanged by the entries that start no task,
+  // so the one a failed switch set stays in the next records.
+  Kitchen k;
+  k.remove("loafdesk.sec");
+  auto& p = k.platform();
+  k.put("CHECK.NUM", "2,0\r\n");
+  p.keys("1");  // Read recipe files: no loafdesk.sec
+  p.idle();     // the pause runs out
+  p.key(kLeft);
+  p.key(kLeft);
+  p.keys("3");  // Info / More Programs
+  const auto run = run_hub(p);
+  EXPECT_EQ(run.program, "bakelist.pgm");
+  EXPECT_EQ(k.get("CHECK.NUM"), "0,13\r\n");
+}
+
+TEST(HubPass, DamagedRecordsStillGiveTheMenu) {
+  struct Case {
+    const char* person;  // nullptr: no file
+    const char* check;
+    const char* title;
+    int menu;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, " Yeastly The Crumbwell  ! ", 0},
+      {"", "", " Yeastly The Crumbwell  ! ", 0},
+      {"\"Ann\"\r\n", "9,0\r\n", " Yeastly The Crumbwell Ann ! ", 0},  // short: the name it holds
+      {"\"Ann\",\"Dover\",3,\"no\",\"R\"\r\n", "4\r\n", " Yeastly The Crumbwell Ann ! ", 0},
+      {"\"Ann\",\"Dover\",3,\"no\",\"R\"\r\n", "2,13\r\n", " Yeastly The Crumbwell Ann ! ", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    Kitchen k;
+    WatchedPlatform p(k.dir());
+    if (c.person) k.put("PERSON.INF", c.person);
+    if (c.check) k.put("CHECK.NUM", c.check);
+    p.keys("\x1b");
+    EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+    EXPECT_TRUE(p.at_pause.empty());  // no error screen
+    const std::string title = c.title;
+    const int col = 4 + (75 - static_cast<int>(title.size())) / 2;
+    EXPECT_EQ(p.text(2, col, static_cast<int>(title.size())), title);
+    EXPECT_EQ(open_menu(p), c.menu);
+  }
+}
+
+TEST(HubPass, ALongFirstNameIsCutToFitTheBar) {
+  Kitchen k;
+  k.put("PERSON.INF", "\"" + std::string(60, 'N') + "\",\"Dover\",3,\"no\",\"R\"\r\n");
+  auto& p = k.platform();
+  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+  // 75 characters from column 4; the date and clock cover its ends.
+  const std::string title = " Yeastly The Crumbwell " + std::string(49, 'N') + " ! ";
+  EXPECT_EQ(p.text(2, 15, 54), title.substr(11, 54));
+  EXPECT_EQ(p.text(2, 79, 2), "\xbf\xb9");
+}
+
+TEST(HubShell, TopLineShellAndANewPassOnDos) {
+  Kitchen k;
+  WatchedPlatform p(k.dir());
+  k.put("PERSON.INF", "\"Ann\",\"Dover\",3,\"no\",\"R\"\r\n");
+  k.put("CHECK.NUM", "3,13\r\n");
+  // In the shell the user changes the first name; the next pass shows it.
+  p.in_shell = [&] { k.put("PERSON.INF", "\"Bea\",\"Dover\",3,\"no\",\"R\"\r\n"); };
+  p.keys("d2");
+  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+  EXPECT_EQ(p.shells, 1);
+  EXPECT_EQ(k.get("CHECK.NUM"), "5,0\r\n");  // the task code the hub holds, not the record's
+  const dos::Video& s = p.at_shell;
+  EXPECT_EQ(video_text(s, 1, 1, 80),
+            "Enter EXIT to return to - Yeastly The Crumbwell v1.2 " + std::string(27, ' '));
+  EXPECT_EQ(s.at(1, 1), (Cell{'E', 7, 0}));
+  for (int r = 2; r <= 25; ++r) EXPECT_EQ(video_text(s, r, 1, 80), std::string(80, ' ')) << r;
+  EXPECT_EQ(s.at(25, 80), (Cell{' ', 7, 0}));
+  EXPECT_EQ(s.row, 2);
+  EXPECT_EQ(s.col, 1);
+  // The next pass: DOS open, item 1 highlighted, the new name.
+  EXPECT_EQ(open_menu(p), 5);
+  EXPECT_EQ(p.video().at(7, 57), (Cell{'1', 11, 4}));
+  EXPECT_EQ(p.text(2, 27, 29), " Yeastly The Crumbwell Bea ! ");
+}
+
+TEST(HubExit, DeletesEveryTmpFileAndEndsOnEscAlone) {
+  Kitchen k;
+  WatchedPlatform p(k.dir());
+  k.put("CHECK.NUM", "5,11\r\n");
+  for (const char* f : {"a.tmp", "B.TMP", "notes.Tmp", "x.tmp"}) k.put(f, "left by someone\r\n");
+  for (const char* f : {"keep.txt", "tmp", "a.tmpx", "tmp.dat"}) k.put(f, "kept\r\n");
+  p.keys("1");
+  p.keys("\r x");  // Enter, Space and letters leave the window on the screen
+  p.key(kDown);
+  p.idle(3);
+  p.keys("\x1b");
+  EXPECT_EQ(run_hub(p).end, HubEnd::exited);
+  EXPECT_EQ(p.keys_left(), 0u);
+  for (const char* f : {"a.tmp", "B.TMP", "notes.Tmp", "x.tmp", "this.tmp", "THIS.TMP"})
+    EXPECT_FALSE(k.has(f)) << f;
+  for (const char* f : {"keep.txt", "tmp", "a.tmpx", "tmp.dat"}) EXPECT_TRUE(k.has(f)) << f;
+  EXPECT_EQ(k.get("CHECK.NUM"), "0,0\r\n");
+
+  // The window as the Esc found it.
+  const dos::Video& w = p.at_key;
+  EXPECT_EQ(video_text(w, 5, 8, 65), "\xc9" + std::string(63, '\xcd') + "\xbb");
+  EXPECT_EQ(w.at(5, 8), (Cell{201, 7, 1}));
+  EXPECT_EQ(video_text(w, 8, 9, 63),
+            std::string(5, ' ') + "Thank you for using Yeastly The Crumbwell v1.2" + std::string(12, ' '));
+  EXPECT_EQ(w.at(8, 14), (Cell{'T', 7, 1}));
+  EXPECT_EQ(video_text(w, 22, 8, 65),
+            "\xc8" + std::string(48, '\xcd') + " Esc to exit " + std::string(2, '\xcd') + "\xbc");
+  EXPECT_EQ(w.at(6, 7), (Cell{' ', 0, 0}));
+  EXPECT_EQ(w.at(5, 7), (Cell{196, 4, 7}));  // no shadow beside the top border: the menu shows
+  // The end: light grey on black, cleared.
+  for (int r = 1; r <= 25; ++r) EXPECT_EQ(p.row_text(r), std::string(80, ' ')) << r;
+  EXPECT_EQ(p.video().at(13, 40), (Cell{' ', 7, 0}));
+  EXPECT_EQ(p.video().fg, 7);
+  EXPECT_EQ(p.video().bg, 0);
+}
+
+TEST(HubExit, WaitsForEscWithTheWindowUp) {
+  Kitchen k;
+  k.put("CHECK.NUM", "5,0\r\n");
+  auto& p = k.platform();
+  p.keys("1q\r");
+  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+  EXPECT_EQ(p.text(8, 14, 46), "Thank you for using Yeastly The Crumbwell v1.2");
+  EXPECT_FALSE(k.has("this.tmp"));
+}

@@ -1,0 +1,167 @@
+#include "menu/hub_error_trap.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "menu/hub_windows.h"
+#include "tests/menu/hub_test_support.h"
+#include "tests/support/kitchen.h"
+
+using crumb::test::HubEnd;
+using crumb::test::Kitchen;
+using crumb::test::run_hub;
+using crumb::test::video_text;
+using crumb::test::WatchedPlatform;
+using dos::Cell;
+
+namespace {
+const std::string kInside(48, ' ');
+const std::string kFirstLine = "An ERROR has occurred.....";
+const std::string kFileLine = "    ..... FILE not found!";
+const std::string kPrinterLine = "  .....CHECK your Printer!";
+
+// The inside of the red box, row r, columns 18 to 65.
+std::string inside(const dos::Video& v, int r) { return video_text(v, r, 18, 48); }
+std::string line_at_28(const std::string& text) {
+  return std::string(10, ' ') + text + std::string(38 - text.size(), ' ');
+}
+}  // namespace
+
+TEST(HubErrorTrap, OneMessageLinePerKindOfFailure) {
+  struct Case {
+    int number;
+    int row;  // of the second line
+    std::string line;
+  };
+  const Case cases[] = {
+      {53, 14, kFileLine},
+      {27, 14, kPrinterLine},
+      {21, 14, kPrinterLine},
+      {29, 14, kPrinterLine},
+      {24, 14, kPrinterLine},
+      {20, 16, "The Error number is :  20 "},
+      {30, 16, "The Error number is :  30 "},
+      {61, 16, "The Error number is :  61 "},
+      {0, 16, "The Error number is :  0 "},
+      {5, 16, "The Error number is :  5 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    Kitchen k;
+    auto& p = k.platform();
+    p.color(7, 0);
+    p.cls();
+    crumb::hub_error_trap(p, c.number);
+    const dos::Video& v = p.video();
+    EXPECT_EQ(p.paused_seconds, 2);
+    for (int r = 10; r <= 17; ++r) {
+      std::string want = kInside;
+      if (r == 12) want = line_at_28(kFirstLine);
+      if (r == c.row) want = line_at_28(c.line);
+      EXPECT_EQ(inside(v, r), want) << "row " << r;
+    }
+    EXPECT_EQ(v.at(12, 28), (Cell{'A', 4, 7}));
+    EXPECT_EQ(v.at(c.row, 28).fg, 4);
+  }
+}
+
+TEST(HubErrorTrap, AlertBoxAndItsShadow) {
+  Kitchen k;
+  auto& p = k.platform();
+  p.color(7, 0);
+  p.cls();
+  crumb::draw_alert_box(p);
+  const dos::Video& v = p.video();
+  EXPECT_EQ(p.text(9, 17, 50), "\xda" + std::string(48, '\xc4') + "\xbf");
+  EXPECT_EQ(p.text(18, 17, 50), "\xc0" + std::string(48, '\xc4') + "\xd9");
+  EXPECT_EQ(v.at(9, 17), (Cell{218, 4, 7}));
+  EXPECT_EQ(v.at(9, 16), (Cell{' ', 7, 0}));  // the top border has no shadow cell
+  for (int r = 10; r <= 18; ++r) {
+    EXPECT_EQ(v.at(r, 15), (Cell{' ', 0, 0})) << r;
+    EXPECT_EQ(v.at(r, 16), (Cell{' ', 0, 0})) << r;
+    EXPECT_EQ(v.at(r, 67), (Cell{' ', 7, 0})) << r;
+  }
+  EXPECT_EQ(v.at(12, 17), (Cell{179, 4, 7}));
+  EXPECT_EQ(v.at(12, 66), (Cell{179, 4, 7}));
+  EXPECT_EQ(v.at(12, 40), (Cell{' ', 4, 7}));
+  for (int c = 15; c <= 64; ++c) EXPECT_EQ(v.at(19, c), (Cell{' ', 0, 0})) << c;
+  EXPECT_EQ(v.at(19, 65), (Cell{' ', 7, 0}));
+  EXPECT_EQ(v.fg, 4);
+  EXPECT_EQ(v.bg, 7);
+}
+
+TEST(HubErrorTrap, BlueWindowCaptions) {
+  Kitchen k;
+  auto& p = k.platform();
+  crumb::draw_blue_window(p, crumb::caption_none);
+  EXPECT_EQ(p.text(22, 8, 65), "\xc8" + std::string(63, '\xcd') + "\xbc");
+  crumb::draw_blue_window(p, crumb::caption_esc_to_exit);
+  EXPECT_EQ(p.text(22, 57, 13), " Esc to exit ");
+  EXPECT_EQ(p.text(22, 56, 15), "\xcd Esc to exit \xcd");
+  EXPECT_EQ(p.video().at(22, 57), (Cell{' ', 7, 1}));
+  EXPECT_EQ(p.text(13, 9, 63), std::string(63, ' '));
+  EXPECT_EQ(p.video().at(13, 9), (Cell{' ', 7, 1}));
+  for (int r = 6; r <= 22; ++r) EXPECT_EQ(p.video().at(r, 7), (Cell{' ', 0, 0})) << r;
+  EXPECT_EQ(p.video().at(23, 7), (Cell{' ', 0, 0}));
+  EXPECT_EQ(p.video().at(23, 71), (Cell{' ', 0, 0}));
+  EXPECT_EQ(p.video().at(23, 72), (Cell{' ', 7, 0}));
+  EXPECT_EQ(p.video().fg, 7);
+  EXPECT_EQ(p.video().bg, 1);
+}
+
+TEST(HubErrorTrap, MissingProgramThenEnterInThePausePicksItemOneOfThatPullDown) {
+  Kitchen k;
+  k.remove("guidepan.pgm");
+  WatchedPlatform p(k.dir());
+  k.put("CHECK.NUM", "4,0\r\n");
+  p.keys("3");   // Printshop / Program Help: no guidepan.pgm
+  p.keys("\r");  // pressed during the pause
+  const auto run = run_hub(p);
+  // The pause ended at once and left the Enter to the menu, open on
+  // Printshop: item 1, Recipe.
+  EXPECT_EQ(run.program, "loafdesk.sec");
+  EXPECT_EQ(k.get("CHECK.NUM"), "4,13\r\n");
+  EXPECT_EQ(p.paused_seconds, 0);
+  ASSERT_EQ(p.at_pause.size(), 1u);
+  // The red box covers the loading box: the file line alone below the first.
+  const dos::Video& v = p.at_pause[0];
+  for (int r = 10; r <= 17; ++r) {
+    std::string want = kInside;
+    if (r == 12) want = line_at_28(kFirstLine);
+    if (r == 14) want = line_at_28(kFileLine);
+    EXPECT_EQ(inside(v, r), want) << "row " << r;
+  }
+}
+
+TEST(HubErrorTrap, ProgramHelpIsOutsideTheSuiteAndReturnsToInfo) {
+  Kitchen k;
+  WatchedPlatform p(k.dir());
+  k.put("CHECK.NUM", "2,0\r\n");
+  p.key(dos::extended_key(75));
+  p.key(dos::extended_key(75));
+  p.keys("i1");  // Info / Program Help
+  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+  EXPECT_EQ(k.get("CHECK.NUM"), "0,0\r\n");
+  ASSERT_EQ(p.at_pause.size(), 1u);
+  EXPECT_EQ(inside(p.at_pause[0], 14), line_at_28(kFileLine));
+  EXPECT_EQ(p.paused_seconds, 2);
+  // The menu again, on Info with item 1 highlighted.
+  EXPECT_EQ(p.video().at(4, 5), (Cell{' ', 11, 4}));
+  EXPECT_EQ(p.video().at(7, 5), (Cell{'1', 11, 4}));
+  EXPECT_EQ(p.video().at(12, 40).ch, 185);
+}
+
+TEST(HubErrorTrap, ARecordThatCannotBeWrittenShowsItsNumberAndDispatchesNothing) {
+  Kitchen k;
+  std::filesystem::create_directory(k.dir() + "/CHECK.NUM");
+  WatchedPlatform p(k.dir());
+  p.keys("3");  // Info / More Programs
+  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+  EXPECT_TRUE(p.switches.empty());
+  ASSERT_EQ(p.at_pause.size(), 1u);
+  const dos::Video& v = p.at_pause[0];
+  EXPECT_EQ(inside(v, 14), kInside);
+  EXPECT_EQ(inside(v, 16), line_at_28("The Error number is :  70 "));
+  EXPECT_EQ(p.video().at(12, 40).ch, 185);  // and the menu again
+}

@@ -1,0 +1,351 @@
+#include "menu/pull_down_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "menu/hub_program.h"
+#include "tests/menu/hub_test_support.h"
+#include "tests/support/kitchen.h"
+
+using crumb::test::Kitchen;
+using dos::Cell;
+using dos::extended_key;
+
+namespace {
+
+const dos::Key kUp = extended_key(72), kDown = extended_key(80), kLeft = extended_key(75),
+               kRight = extended_key(77);
+
+crumb::PullDownStyle hub_style(std::string_view first_name = "Maximilian") {
+  crumb::PullDownStyle s;
+  s.bar_title = crumb::hub_bar_title(first_name);
+  return s;
+}
+
+// Opens the menu on the record's pull-down, plays the keys and returns the code.
+int run_menu(Kitchen& k, const char* check_num, const std::vector<dos::Key>& keys,
+             const crumb::PullDownStyle& style = hub_style()) {
+  if (check_num) k.put("CHECK.NUM", check_num);
+  for (const dos::Key& key : keys) k.platform().key(key);
+  return crumb::pull_down_menu(k.platform(), crumb::menu_table, style);
+}
+
+Cell cell(const Kitchen& k, int r, int c) { return const_cast<Kitchen&>(k).platform().video().at(r, c); }
+
+}  // namespace
+
+TEST(MenuScreen, InfoOpenAsLaidOut) {
+  Kitchen k;
+  ASSERT_EQ(run_menu(k, "0,0\r\n", {"\x1b"}), -1);
+  auto f = [](int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += "╣";
+    return s;
+  };
+  const std::string expected =
+      f(80) + "\n" +
+      "╣╣┌►Dec 03,26◄──────── Yeastly The Crumbwell Maximilian ! ──────────►12:05 Pm◄┐╣\n"
+      "╣ │                                                                           │╣\n"
+      "╣ │   Info   Set-up    Recipes   Conversion    Printshop   DOS                │╣\n"
+      "╣ └───────────────────────────────────────────────────────────────────────────┘╣\n"
+      "╣  ┌┘     └───────────────┐                                                   ╣╣\n"
+      "╣╣ │1. Program Help       │" +
+      f(53) + "\n" + "╣╣ │2. The Bread Machine  │" + f(53) + "\n" + "╣╣ │3. More Programs      │" + f(53) +
+      "\n" + "╣╣ └──────────────────────┘" + f(53) + "\n" + "╣╣                        " + f(54) + "\n" +
+      f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(80) + "\n" +
+      f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(22) + " (Yeastly) The Crumbwell v1.2 " + f(28) + "\n" +
+      f(80) + "\n" + f(80) + "\n" + std::string(18, ' ') + "Display Help/Information about The Crumbwell" +
+      std::string(18, ' ') + "\n";
+  EXPECT_EQ(crumb::test::screen_utf8(k.platform()), expected);
+
+  const Cell ground{185, 4, 7};
+  EXPECT_EQ(cell(k, 1, 1), ground);
+  EXPECT_EQ(cell(k, 12, 40), ground);
+  EXPECT_EQ(cell(k, 2, 3), (Cell{218, 4, 7}));
+  EXPECT_EQ(cell(k, 2, 4), (Cell{16, 4, 7}));  // the date in the bar's colours
+  EXPECT_EQ(cell(k, 2, 69), (Cell{16, 4, 7}));
+  EXPECT_EQ(cell(k, 2, 23), (Cell{' ', 0, 7}));  // the title black on light grey
+  EXPECT_EQ(cell(k, 2, 58), (Cell{' ', 0, 7}));
+  EXPECT_EQ(cell(k, 2, 59), (Cell{196, 4, 7}));
+  for (int r : {3, 4, 5}) EXPECT_EQ(cell(k, r, 2), (Cell{' ', 0, 0})) << r;  // the bar's shadow
+  EXPECT_EQ(cell(k, 6, 2), (Cell{' ', 0, 0}));
+  EXPECT_EQ(cell(k, 6, 78), (Cell{' ', 0, 0}));
+  EXPECT_EQ(cell(k, 6, 79), ground);
+  for (int c = 5; c <= 11; ++c) EXPECT_EQ(cell(k, 4, c).fg, 11) << c;  // the current title, 11 on 4
+  EXPECT_EQ(cell(k, 4, 5).bg, 4);
+  EXPECT_EQ(cell(k, 4, 12), (Cell{' ', 4, 7}));
+  for (int c = 5; c <= 25; ++c) EXPECT_EQ(cell(k, 7, c).fg, 11) << c;  // item 1, 3 + its 18 characters
+  EXPECT_EQ(cell(k, 7, 26), (Cell{' ', 4, 7}));
+  EXPECT_EQ(cell(k, 8, 5), (Cell{'2', 4, 7}));
+  for (int r = 7; r <= 10; ++r) EXPECT_EQ(cell(k, r, 3), (Cell{' ', 0, 0})) << r;  // the list's shadow
+  EXPECT_EQ(cell(k, 11, 3), (Cell{' ', 0, 0}));
+  EXPECT_EQ(cell(k, 11, 26), (Cell{' ', 0, 0}));
+  EXPECT_EQ(cell(k, 11, 27), ground);
+  EXPECT_EQ(cell(k, 22, 23), (Cell{' ', 0, 7}));
+  EXPECT_EQ(cell(k, 25, 1), (Cell{' ', 7, 4}));
+  EXPECT_EQ(cell(k, 25, 19), (Cell{'D', 7, 4}));
+  EXPECT_EQ(cell(k, 25, 80), (Cell{' ', 7, 4}));
+}
+
+TEST(MenuScreen, EachTitleItsListAndStatus) {
+  struct Case {
+    int menu;
+    int title_col;
+    const char* title;
+    int left, right;  // the list's box
+    int items;
+    int status_col;
+    const char* status;
+  };
+  const Case cases[] = {
+      {0, 5, "  Info ", 4, 27, 3, 19, "Display Help/Information about The Crumbwell"},
+      {1, 12, "  Set-up  ", 9, 31, 4, 21, "Set-up, check, change or add information"},
+      {2, 22, "  Recipes  ", 19, 42, 4, 21, "Enter or read recipes for The Crumbwell"},
+      {3, 33, " Conversion  ", 30, 56, 2, 32, "Conversion charts"},
+      {4, 46, "  Printshop  ", 43, 66, 5, 16, "Printout any information contained within program"},
+      {5, 59, " DOS  ", 56, 74, 2, 22, "EXIT program or execute a DOS function"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menu);
+    Kitchen k;
+    run_menu(k, (std::to_string(c.menu) + ",0\r\n").c_str(), {"\x1b"});
+    auto& p = k.platform();
+    const int len = static_cast<int>(std::string_view(c.title).size());
+    EXPECT_EQ(p.text(4, c.title_col, len), c.title);
+    EXPECT_EQ(cell(k, 4, c.title_col), (Cell{static_cast<uint8_t>(c.title[0]), 11, 4}));
+    EXPECT_EQ(cell(k, 4, c.title_col + len - 1).fg, 11);
+    // The tab: ┘ under the title's first column, └ under its last.
+    EXPECT_EQ(cell(k, 6, c.left).ch, 218);
+    EXPECT_EQ(cell(k, 6, c.title_col).ch, 217);
+    EXPECT_EQ(cell(k, 6, c.title_col + len - 1).ch, 192);
+    EXPECT_EQ(cell(k, 6, c.right).ch, 191);
+    for (int i = 1; i <= c.items; ++i) {
+      EXPECT_EQ(cell(k, 6 + i, c.left - 1), (Cell{' ', 0, 0}));
+      EXPECT_EQ(cell(k, 6 + i, c.left).ch, 179);
+      EXPECT_EQ(p.text(6 + i, c.left + 1, 3), std::to_string(i) + ". ");
+      EXPECT_EQ(cell(k, 6 + i, c.right).ch, 179);
+    }
+    EXPECT_EQ(cell(k, 7 + c.items, c.left).ch, 192);
+    EXPECT_EQ(cell(k, 7 + c.items, c.right).ch, 217);
+    EXPECT_EQ(p.text(8 + c.items, c.left - 1, c.right - c.left + 1), std::string(c.right - c.left + 1, ' '));
+    EXPECT_EQ(cell(k, 8 + c.items, c.right).ch, 185);
+    EXPECT_EQ(cell(k, 9 + c.items, c.left).ch, 185);
+    const int slen = static_cast<int>(std::string_view(c.status).size());
+    EXPECT_EQ(p.text(25, c.status_col, slen), c.status);
+    EXPECT_EQ(p.text(25, 1, c.status_col - 1), std::string(c.status_col - 1, ' '));
+  }
+}
+
+TEST(MenuScreen, BarTitleCentredInTheTopBorder) {
+  struct Case {
+    std::string title;
+    int left_lines, right_lines;
+  };
+  const Case cases[] = {
+      {std::string(36, 'T'), 19, 20},  // starts at column 23
+      {std::string(35, 'T'), 20, 20},
+      {std::string(75, 'T'), 0, 0},
+      {"", 37, 38},
+  };
+  for (const Case& c : cases) {
+    Kitchen k;
+    crumb::PullDownStyle s;
+    s.show_clock = s.show_date = false;
+    s.bar_title = c.title;
+    run_menu(k, "0,0\r\n", {"\x1b"}, s);
+    const std::string row = k.platform().row_text(2);
+    EXPECT_EQ(row.substr(2, 77), "\xda" + std::string(c.left_lines, '\xc4') + c.title +
+                                     std::string(c.right_lines, '\xc4') + "\xbf")
+        << c.title.size();
+    if (!c.title.empty()) {
+      EXPECT_EQ(cell(k, 2, 4 + c.left_lines), (Cell{'T', 0, 7}));
+    }
+  }
+  // With the date and clock on, they cover the ends of a title that reaches them.
+  Kitchen k;
+  crumb::PullDownStyle s;
+  s.bar_title = std::string(75, 'T');
+  run_menu(k, "0,0\r\n", {"\x1b"}, s);
+  EXPECT_EQ(k.platform().text(2, 3, 13),
+            "\xda\x10"
+            "Dec 03,26\x11T");
+  EXPECT_EQ(k.platform().text(2, 68, 13),
+            "T\x10"
+            "12:05 Pm\x11"
+            "\xbf\xb9");
+}
+
+TEST(MenuScreen, HubTitleHoldsTheFirstNameAndFitsTheBar) {
+  EXPECT_EQ(crumb::hub_bar_title("Ann"), " Yeastly The Crumbwell Ann ! ");
+  EXPECT_EQ(crumb::hub_bar_title(""), " Yeastly The Crumbwell  ! ");
+  EXPECT_EQ(crumb::hub_bar_title(std::string(49, 'n')).size(), 75u);
+  EXPECT_EQ(crumb::hub_bar_title(std::string(60, 'n')),
+            " Yeastly The Crumbwell " + std::string(49, 'n') + " ! ");
+}
+
+TEST(MenuClock, DateAndClockForms) {
+  struct Case {
+    int hour, minute;
+    const char* clock;
+  };
+  const Case cases[] = {
+      {12, 5,
+       "\x10"
+       "12:05 Pm\x11"},
+      {0, 40,
+       "\x10"
+       "12:40 Am\x11"},
+      {13, 7, "\x10 1:07 Pm\x11"},
+      {9, 30, "\x10 9:30 Am\x11"},
+      {11, 59,
+       "\x10"
+       "11:59 Am\x11"},
+      {23, 0,
+       "\x10"
+       "11:00 Pm\x11"},
+      {10, 0,
+       "\x10"
+       "10:00 Am\x11"},
+  };
+  for (const Case& c : cases) {
+    dos::DateTime t{2026, 12, 3, c.hour, c.minute, 0};
+    EXPECT_EQ(crumb::menu_clock_text(t), c.clock) << c.hour << ":" << c.minute;
+  }
+  EXPECT_EQ(crumb::menu_date_text({2026, 12, 3, 0, 0, 0}),
+            "\x10"
+            "Dec 03,26\x11");
+  EXPECT_EQ(crumb::menu_date_text({2000, 1, 9, 0, 0, 0}),
+            "\x10"
+            "Jan 09,00\x11");
+  EXPECT_EQ(crumb::menu_date_text({2031, 5, 28, 0, 0, 0}),
+            "\x10"
+            "May 28,31\x11");
+}
+
+namespace {
+// A clock that turns as the menu polls: one time per call of now().
+class TurningClock : public dos::ScriptedPlatform {
+ public:
+  using ScriptedPlatform::ScriptedPlatform;
+  std::vector<dos::DateTime> times;
+  std::vector<dos::Video> screens;  // the screen as each poll found it
+  dos::DateTime now() override {
+    screens.push_back(video_);
+    size_t i = std::min(screens.size() - 1, times.size() - 1);
+    return times[i];
+  }
+};
+}  // namespace
+
+TEST(MenuClock, EveryPollRedrawsTheClockAndNothingElse) {
+  Kitchen k;
+  k.put("CHECK.NUM", "2,0\r\n");
+  TurningClock p(k.dir());
+  p.times = {
+      {2026, 12, 3, 12, 59, 0}, {2026, 12, 3, 12, 59, 30}, {2026, 12, 3, 13, 0, 0}, {2026, 12, 4, 13, 0, 0}};
+  p.idle(4);
+  p.keys("\x1b");
+  EXPECT_EQ(crumb::pull_down_menu(p, crumb::menu_table, hub_style()), -1);
+  ASSERT_EQ(p.screens.size(), 5u);
+  // Between polls only the cells of the clock or date that turned change.
+  auto changed = [&](size_t a, size_t b) {
+    std::vector<int> cols;
+    for (int r = 1; r <= 25; ++r)
+      for (int c = 1; c <= 80; ++c)
+        if (!(p.screens[a].at(r, c) == p.screens[b].at(r, c))) cols.push_back(r * 100 + c);
+    return cols;
+  };
+  EXPECT_EQ(changed(1, 2), std::vector<int>{});                      // 12:59 again
+  EXPECT_EQ(changed(2, 3), (std::vector<int>{270, 271, 273, 274}));  // 12:59 Pm to  1:00 Pm
+  EXPECT_EQ(changed(3, 4), (std::vector<int>{210}));                 // Dec 03 to Dec 04
+  EXPECT_EQ(p.text(2, 69, 10), "\x10 1:00 Pm\x11");
+  EXPECT_EQ(p.text(2, 4, 11),
+            "\x10"
+            "Dec 04,26\x11");
+}
+
+TEST(MenuKeys, KeyLoop) {
+  struct Case {
+    const char* check_num;
+    std::vector<dos::Key> keys;
+    int code;
+  };
+  const Case cases[] = {
+      {"0,0\r\n", {"\r"}, 1},
+      {"5,0\r\n", {kRight, "\r"}, 1},       // past the last title to the first
+      {"0,0\r\n", {kLeft, "\r"}, 51},       // below the first to the last
+      {"4,0\r\n", {kUp, "\r"}, 45},         // above item 1 to the last
+      {"4,0\r\n", {kUp, kDown, "\r"}, 41},  // below the last to item 1
+      {"2,0\r\n", {kDown, kDown, "\r"}, 23},
+      {"2,0\r\n", {kDown, kDown, kRight, "\r"}, 31},  // a new pull-down starts at item 1
+      {"0,0\r\n", {"3"}, 3},                          // a digit picks at once
+      {"0,0\r\n", {"5", "0", "\r"}, 1},               // above the count, and 0, ignored
+      {"1,0\r\n", {"4"}, 14},
+      {"2,0\r\n", {kRight, "2"}, 32},
+      {"0,0\r\n", {"p", "\r"}, 41},
+      {"0,0\r\n", {"P", "\r"}, 41},
+      {"0,0\r\n", {"x", "!", " ", "\r"}, 1},  // no title has the key
+      {"0,0\r\n", {extended_key(59), extended_key(68), extended_key(71), extended_key(79), "\r"}, 1},
+      {"5,0\r\n", {kDown, "\r"}, 52},
+      {"3,0\r\n", {kDown, "\x1b"}, -1},
+      {"2,0\r\n", {"c", "\r"}, 31},
+      {"2,0\r\n", {kDown, "r", "\r"}, 21},  // its own key, found from the first title: item 1 again
+      {"5,0\r\n", {"i", "\r"}, 1},
+      {"0,0\r\n", {"d", "2"}, 52},
+      {"0,0\r\n", {"s", "r", "c", "p", "d", "i", "\r"}, 1},
+      {"4,0\r\n", {kDown, kDown, kDown, kDown, "\r"}, 45},
+  };
+  for (const Case& c : cases) {
+    Kitchen k;
+    EXPECT_EQ(run_menu(k, c.check_num, c.keys), c.code) << c.check_num << " -> " << c.code;
+    EXPECT_EQ(k.platform().keys_left(), 0u);
+  }
+}
+
+TEST(MenuKeys, ArrowsMoveTheHighlights) {
+  Kitchen k;
+  run_menu(k, "4,0\r\n", {kUp, "\x1b"});
+  // Item 5 highlighted, item 1 back in the list's colours.
+  EXPECT_EQ(cell(k, 11, 44), (Cell{'5', 11, 4}));
+  EXPECT_EQ(cell(k, 11, 64), (Cell{' ', 11, 4}));  // 3 + 18 characters: columns 44 to 64
+  EXPECT_EQ(cell(k, 11, 65), (Cell{' ', 4, 7}));
+  EXPECT_EQ(cell(k, 7, 44), (Cell{'1', 4, 7}));
+  // The status line follows the title.
+  Kitchen k2;
+  run_menu(k2, "2,0\r\n", {kRight, "\x1b"});
+  EXPECT_EQ(k2.platform().text(25, 1, 48), std::string(31, ' ') + "Conversion charts");
+  EXPECT_EQ(k2.platform().row_text(25).substr(48), std::string(32, ' '));  // nothing left of the longer text
+  EXPECT_EQ(cell(k2, 4, 22), (Cell{' ', 4, 7}));  // Recipes back in the bar's colours
+  EXPECT_EQ(cell(k2, 4, 33), (Cell{' ', 11, 4}));
+}
+
+TEST(MenuKeys, OpeningAnotherListErasesTheLastOne) {
+  Kitchen k;
+  run_menu(k, "2,0\r\n", {kRight, "\x1b"});
+  auto& p = k.platform();
+  // The Recipes list (rows 7 to 12, columns 18 to 42) is fill pattern where
+  // the Conversion list (rows 6 to 10, columns 29 to 56) does not cover it.
+  for (int r = 7; r <= 12; ++r)
+    for (int c = 18; c <= 42; ++c) {
+      if (r <= 10 && c >= 29) continue;
+      EXPECT_EQ(cell(k, r, c), (Cell{185, 4, 7})) << r << "," << c;
+    }
+  EXPECT_EQ(p.text(6, 2, 28), std::string(28, ' '));
+  EXPECT_EQ(cell(k, 6, 19), (Cell{' ', 0, 0}));  // the bar's shadow again, not the old tab
+  EXPECT_EQ(cell(k, 6, 30).ch, 218);
+}
+
+TEST(MenuOpening, TheRecordNamesThePullDown) {
+  struct Case {
+    const char* check_num;  // nullptr: no file
+    int menu;
+  };
+  const Case cases[] = {
+      {"3,0\r\n", 3}, {"5,16\r\n", 5}, {"2.5,0\r\n", 2}, {"3.5,0\r\n", 4},
+      {"6,0\r\n", 0}, {"-1,0\r\n", 0}, {"5.5,0\r\n", 0}, {"1E+30,0\r\n", 0},
+      {"4\r\n", 0},   {"", 0},         {nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    Kitchen k;
+    EXPECT_EQ(run_menu(k, c.check_num, {"\r"}), 10 * c.menu + 1) << (c.check_num ? c.check_num : "(none)");
+  }
+}
