@@ -3,6 +3,7 @@
 
 #include "common/loaf_backdrop.h"
 #include "platform/platform.h"
+#include "recipes/recipe_files.h"
 
 namespace crumb {
 
@@ -12,6 +13,14 @@ struct RecipeProgram {
   explicit RecipeProgram(dos::Platform& p) : platform(p) {}
   dos::Platform& platform;
   BackdropColours backdrop{12, 6};
+
+  // ---- the recipe databank: the name list and the recipe tables ----------
+  // The chooser fills recipe_names (entries 1 to 200) from "BREAD.NAM"; the
+  // tasks take the chosen recipe's name from it.
+  RecipeNameList name_list;
+  // The recipe tables: each reading overwrites the entries it reads.
+  RecipeFile recipe;
+  // ---- end of the recipe databank -----------------------------------------
 };
 
 // The program's start: backdrop 12 on 6, the trap armed, the task that
