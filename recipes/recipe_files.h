@@ -77,8 +77,8 @@ struct MeasureText {
 };
 
 inline constexpr MeasureText kMeasureTexts[10] = {
-    {" ", " "},         {"tsp", "tsps"}, {"tbsp", "tbsps"}, {"cup", "cups"}, {"oz", "ozs"},
-    {"pinch", "pinches"}, {"can", "cans"}, {"xlg", "xlg"},    {"lg", "lg"},     {"sm", "sm"},
+    {" ", " "},           {"tsp", "tsps"}, {"tbsp", "tbsps"}, {"cup", "cups"}, {"oz", "ozs"},
+    {"pinch", "pinches"}, {"can", "cans"}, {"xlg", "xlg"},    {"lg", "lg"},    {"sm", "sm"},
 };
 
 // The measure text stored for a measure answer typed after the amount;

@@ -3,6 +3,7 @@
 
 #include "common/loaf_backdrop.h"
 #include "platform/platform.h"
+#include "recipes/loading_order.h"
 #include "recipes/recipe_files.h"
 
 namespace crumb {
@@ -20,6 +21,8 @@ struct RecipeProgram {
   RecipeNameList name_list;
   // The recipe tables: each reading overwrites the entries it reads.
   RecipeFile recipe;
+  // The shown recipe in loading order, refilled at every showing.
+  PrintLines print_lines;
   // ---- end of the recipe databank -----------------------------------------
 };
 

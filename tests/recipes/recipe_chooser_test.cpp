@@ -120,9 +120,9 @@ TEST(RecipeChooser, EntriesAndTheNamesTheyChoose) {
     const char* name;
   };
   const Case cases[] = {
-      {"12\r", 12, "Loaf 12"},  {"7\r", 7, "Loaf 7"},     {"1.5\r", 1.5f, "Loaf 2"},
-      {"2.5\r", 2.5f, "Loaf 2"}, {"1 2\r", 12, "Loaf 12"}, {"0.6\r", 0.6f, "Loaf 1"},
-      {"15\r", 15, "Loaf 15"},  {"1,2\r3\r", 13, "Loaf 13"},  // a comma is refused by the line editor
+      {"12\r", 12, "Loaf 12"},   {"7\r", 7, "Loaf 7"},        {"1.5\r", 1.5f, "Loaf 2"},
+      {"2.5\r", 2.5f, "Loaf 2"}, {"1 2\r", 12, "Loaf 12"},    {"0.6\r", 0.6f, "Loaf 1"},
+      {"15\r", 15, "Loaf 15"},   {"1,2\r3\r", 13, "Loaf 13"},  // a comma is refused by the line editor
   };
   for (const Case& k : cases) {
     Chooser c(name_list(15));
@@ -146,7 +146,8 @@ TEST(RecipeChooser, TheFirstKeyIsShownAndTheRestTypedAfterIt) {
 TEST(RecipeChooser, RefusedEntriesStartAgainFromTheFirstKey) {
   // Each refused value redraws the page and waits for a new first key, so
   // the baker can type another number or leave with Esc.
-  for (const char* refused : {"7\r", "6\r", "5.4\r", "-1\r", "-0.6\r", "0.4\r", ".5\r", "-1E+30\r", "1E+30\r"}) {
+  for (const char* refused :
+       {"7\r", "6\r", "5.4\r", "-1\r", "-0.6\r", "0.4\r", ".5\r", "-1E+30\r", "1E+30\r"}) {
     Chooser c(name_list(5));
     ASSERT_FALSE(c.run(refused)) << refused;
     EXPECT_EQ(c.at(8, 25, 36), kDisplay) << refused;

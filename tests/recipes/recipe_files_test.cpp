@@ -60,12 +60,14 @@ TEST(MeasureKey, StoredTextForEachAnswer) {
     std::optional<std::string_view> stored;
   };
   const Case cases[] = {
-      {"3", "1.5", "cups"},   {"3", ".5", "cup"},       {"1", "1", "tsp"},      {"1", "2", "tsps"},
-      {"2", "1.25", "tbsps"}, {"4", "4", "ozs"},        {"4", ".25", "oz"},     {"5", "2", "pinches"},
-      {"6", "1", "can"},      {"6", "2", "cans"},       {"7", "2", "xlg"},      {"8", "1", "lg"},
-      {"9", "3", "sm"},       {"0", "2", " "},          {"0", "", " "},         {"3", "", "cup"},
-      {"3", "two", "cup"},    {"3", "1/2", "cup"},      {"3", "1.0001", "cups"}, {"x", "1", std::nullopt},
-      {"12", "1", std::nullopt}, {"", "1", std::nullopt}, {" 3", "1", std::nullopt},
+      {"3", "1.5", "cups"},    {"3", ".5", "cup"},        {"1", "1", "tsp"},
+      {"1", "2", "tsps"},      {"2", "1.25", "tbsps"},    {"4", "4", "ozs"},
+      {"4", ".25", "oz"},      {"5", "2", "pinches"},     {"6", "1", "can"},
+      {"6", "2", "cans"},      {"7", "2", "xlg"},         {"8", "1", "lg"},
+      {"9", "3", "sm"},        {"0", "2", " "},           {"0", "", " "},
+      {"3", "", "cup"},        {"3", "two", "cup"},       {"3", "1/2", "cup"},
+      {"3", "1.0001", "cups"}, {"x", "1", std::nullopt},  {"12", "1", std::nullopt},
+      {"", "1", std::nullopt}, {" 3", "1", std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(measure_for_answer(c.answer, c.amount), c.stored) << c.answer << " " << c.amount;
@@ -84,7 +86,8 @@ TEST(RecipeFile, WritesAndReadsTheRecordForm) {
   r.notes[1] = "not counted";
   write_recipe_file(p, "Rye", r);
   EXPECT_EQ(k.get("RYE.BRD"),
-            "2,1,1.25\r\n\"bread flour\",2,\"2.5\",\"cups\"\r\n\"\",0,\"\",\" \"\r\n\"Knead, then rest, 10 min.\"\r\n");
+            "2,1,1.25\r\n\"bread flour\",2,\"2.5\",\"cups\"\r\n\"\",0,\"\",\" \"\r\n\"Knead, then rest, 10 "
+            "min.\"\r\n");
   RecipeFile back;
   read_recipe_file(p, "Rye", back);
   EXPECT_EQ(back.ingredient_count, 2);
@@ -148,7 +151,7 @@ TEST(RecipeFile, CountsThatDoNotFitTheTablesAreError9) {
   auto& p = k.platform();
   std::string forty_one;
   for (int i = 0; i < 41; ++i) forty_one += "\"flour\",2,\"1\",\"cup\"\r\n";
-  const std::string headers[] = {"41,0,1\r\n", "0,11,1\r\n", "-1,0,1\r\n", "0,-2,1\r\n",
+  const std::string headers[] = {"41,0,1\r\n",  "0,11,1\r\n",  "-1,0,1\r\n",         "0,-2,1\r\n",
                                  "2.5,0,1\r\n", "0,1.5,1\r\n", "1000000000,0,1\r\n", "0,1E+09,1\r\n"};
   for (const std::string& header : headers) {
     k.put("OVER.BRD", header + forty_one);
