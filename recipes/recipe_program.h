@@ -3,6 +3,8 @@
 
 #include "common/loaf_backdrop.h"
 #include "platform/platform.h"
+#include "recipes/loading_order.h"
+#include "recipes/recipe_files.h"
 
 namespace crumb {
 
@@ -12,6 +14,16 @@ struct RecipeProgram {
   explicit RecipeProgram(dos::Platform& p) : platform(p) {}
   dos::Platform& platform;
   BackdropColours backdrop{12, 6};
+
+  // ---- the recipe databank: the name list and the recipe tables ----------
+  // The chooser fills recipe_names (entries 1 to 200) from "BREAD.NAM"; the
+  // tasks take the chosen recipe's name from it.
+  RecipeNameList name_list;
+  // The recipe tables: each reading overwrites the entries it reads.
+  RecipeFile recipe;
+  // The shown recipe in loading order, refilled at every showing.
+  PrintLines print_lines;
+  // ---- end of the recipe databank -----------------------------------------
 };
 
 // The program's start: backdrop 12 on 6, the trap armed, the task that

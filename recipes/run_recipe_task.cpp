@@ -1,5 +1,6 @@
 #include "common/error_screen.h"
 #include "common/handoff.h"
+#include "recipes/read_recipe.h"
 #include "recipes/recipe_program.h"
 
 namespace crumb {
@@ -12,8 +13,10 @@ void run_recipe_task(dos::Platform& platform) {
     // Compared with 13, 15 and 16 in that order, each an exact equality of
     // the stored number. The tasks arrive one by one; until a task is built
     // its code is treated like any code that names no task.
-    (void)record;
-    // Each an exact equality of the stored number, in this order.
+    if (record.task_code == static_cast<float>(task_read_recipe)) {
+      read_recipe(program);
+      return_to_hub(program);
+    }
     // A code that names no task goes to the error screen with 0 as if a
     // failure had happened; it is not yet the running handler, so a failed
     // switch from there still reaches the trap once.

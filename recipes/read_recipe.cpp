@@ -1,0 +1,183 @@
+#include "recipes/read_recipe.h"
+
+#include <initializer_list>
+
+#include "recipes/loading_order.h"
+#include "recipes/machine_choice.h"
+#include "recipes/recipe_chooser.h"
+#include "recipes/rescaling.h"
+
+namespace crumb {
+
+namespace {
+
+constexpr int kFirstRow = 8;  // page_line 1
+constexpr int kPageLines = 13;
+
+// A key hint or prompt: pieces of text, each in its own foreground on
+// light grey.
+struct Piece {
+  int fg;
+  std::string_view text;
+};
+void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piece> pieces) {
+  p.locate(row, col);
+  for (const Piece& piece : pieces) {
+    p.color(piece.fg, 7);
+    p.print(piece.text);
+  }
+  p.color(0, 7);
+}
+
+// Polls until one of the offered keys comes; every other key is dropped.
+char wait_for_key(dos::Platform& p, std::string_view offered) {
+  for (;;) {
+    const dos::Key k = p.inkey();
+    if (k.size() == 1 && offered.find(k[0]) != std::string_view::npos) return k[0];
+  }
+}
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+// The pages of one showing of the recipe.
+struct Pages {
+  RecipeProgram& program;
+  const std::string& recipe_name;
+  int page_line = 1;
+
+  void draw_title() {
+    dos::Platform& p = program.platform;
+    p.locate(4, 20);
+    p.print("Recipe for : " + recipe_name);
+    p.locate(5, 19);
+    p.print(std::string(46, '~'));
+  }
+
+  // Moves to a tab column, blanking the way there on the line's row; where
+  // the text already reaches past it, to that column of the next row, which
+  // the line then takes up so that the next line does not cover it.
+  void tab_to(int col) {
+    dos::Platform& p = program.platform;
+    const int row = p.video().row;
+    if (p.video().col > col) {
+      ++page_line;
+      p.locate(row + 1, col);
+      return;
+    }
+    p.print_char(' ', col - p.video().col);
+  }
+
+  // Prints line i (0-based) at the page's next row; false when the baker
+  // leaves at the page break that follows the thirteenth row.
+  bool show_ingredient_line(int i) {
+    dos::Platform& p = program.platform;
+    const IngredientLine& line = program.recipe.ingredients[i];
+    p.locate(page_line + kFirstRow - 1, 23);
+    p.print(trimmed(line.amount));
+    tab_to(29);
+    p.print(line.measure);
+    tab_to(36);
+    p.print(line.ingredient_name);
+    ++page_line;
+    if (page_line > kPageLines) return ingredient_page_break();
+    return true;
+  }
+
+  bool ingredient_page_break() {
+    dos::Platform& p = program.platform;
+    print_pieces(p, 23, 13,
+                 {{0, "Press "},
+                  {4, " SPACE-BAR "},
+                  {0, " for more ingredients or"},
+                  {4, " ESC "},
+                  {0, " for Main menu"}});
+    if (wait_for_key(p, " \x1b") == '\x1b') return false;
+    page_line = 1;
+    draw_loaf_backdrop(p, program.backdrop);
+    draw_title();
+    return true;
+  }
+
+  // The notes page; returns the key chosen: Space, Esc or A.
+  char show_notes_page() {
+    dos::Platform& p = program.platform;
+    draw_loaf_backdrop(p, program.backdrop);
+    draw_title();
+    p.locate(8, 14);
+    p.print("Recipe Notes :");
+    const auto notes = static_cast<int>(program.recipe.note_count);
+    for (int k = 1; k <= notes; ++k) {
+      p.locate(9 + k, 14);
+      p.print(program.recipe.notes[k - 1]);
+    }
+    print_pieces(p, 23, 7, {{4, " SPACE "}, {0, " - last "}});
+    print_pieces(p, 23, 25, {{4, " ESC "}, {0, " - Main menu"}});
+    print_pieces(p, 23, 60, {{4, " A "}, {0, " - another"}});
+    const char key = wait_for_key(p,
+                                  " \x1b"
+                                  "Aa");
+    return key == 'a' ? 'A' : key;
+  }
+};
+
+// Reads, rescales and shows the recipe from its first page to the
+// next-slice prompt; false when the baker leaves at a page break.
+bool show_recipe(RecipeProgram& program, const MachineChoice& choice, const std::string& recipe_name) {
+  dos::Platform& p = program.platform;
+  draw_loaf_backdrop(p, program.backdrop);
+  Pages pages{program, recipe_name};
+  RecipeFile& recipe = program.recipe;
+  read_recipe_file(p, recipe_name, recipe);
+
+  const auto count = static_cast<int>(recipe.ingredient_count);
+  const ScaleDirection direction = rescale_direction(choice.capacity_group, recipe.loaf_size);
+  for (int i = 0; i < count; ++i)
+    rescale_amount(direction, recipe.ingredients[i].amount, recipe.ingredients[i].measure);
+
+  pages.draw_title();
+  const MachineDecision decision = decide_machine_format(choice.make, choice.capacity_group, choice.answers);
+  show_capacity_note(p, choice.make, decision.capacity_note);
+
+  std::array<RecipeLineView, kMaxIngredients> lines;
+  for (int i = 0; i < count; ++i) {
+    const IngredientLine& line = recipe.ingredients[i];
+    lines[i] = {line.ingredient_name, line.ingredient_class, line.amount, line.measure};
+  }
+  bool left = false;
+  program.print_lines =
+      order_ingredients(format_code(decision.format), std::span(lines.data(), count), [&](int i) {
+        left = !pages.show_ingredient_line(i);
+        return !left;
+      });
+  if (left) return false;
+
+  print_pieces(p, 23, 25, {{0, "Press "}, {4, " SPACE-BAR "}, {0, " for next slice"}});
+  wait_for_key(p, " ");
+  return true;
+}
+
+}  // namespace
+
+void read_recipe(RecipeProgram& program) {
+  dos::Platform& p = program.platform;
+  MachineChoice choice;  // the unlisted-machine answers last for the whole run
+  for (;;) {
+    choose_machine(p, program.backdrop, choice);
+    const RecipeChoice chosen = choose_recipe(program);
+    if (chosen.choice_status == "ESC") return;
+    choice.capacity_group = choose_capacity(p, program.backdrop);
+    const std::string recipe_name = chosen_recipe_name(program, chosen.chosen_number);
+    char key = ' ';
+    while (key == ' ') {
+      if (!show_recipe(program, choice, recipe_name)) return;
+      key = Pages{program, recipe_name}.show_notes_page();
+    }
+    if (key == '\x1b') return;
+  }
+}
+
+}  // namespace crumb

@@ -1,0 +1,103 @@
+#include "recipes/recipe_chooser.h"
+
+#include "common/basic_round.h"
+#include "common/number_text.h"
+
+namespace crumb {
+
+namespace {
+
+constexpr int kPageSize = 10;
+
+struct Page {
+  int last = 0;       // the name last shown, or one past the list when it ended
+  bool more = false;  // a full page with names after it
+};
+
+// Draws a page from name `first` on: the title, up to ten names, the prompt
+// and the Esc hint, leaving the cursor at the entry.
+Page show_page(RecipeProgram& program, int first, int count) {
+  dos::Platform& p = program.platform;
+  draw_loaf_backdrop(p, program.backdrop);
+  p.locate(4, 31);
+  p.print("Choose the Recipe");
+  p.locate(5, 31);
+  p.print(std::string(17, '~'));
+  Page page;
+  int k = first;
+  int r = 1;
+  bool full = false;
+  while (k <= count) {
+    p.locate(r + 10, 25);
+    p.color(4, 7);
+    p.print(printed_number(static_cast<float>(k)));
+    p.color(0, 7);
+    p.print(".  " + program.name_list.recipe_names[k]);
+    if (k % kPageSize == 0) {
+      full = true;
+      break;
+    }
+    ++r;
+    ++k;
+  }
+  page.last = k;
+  page.more = full && count > k;
+  p.locate(8, 25);
+  p.print(page.more ? "Choose recipe number or <0> for more" : "Choose recipe number to display     ");
+  p.locate(24, 32);
+  p.color(15, 1);
+  p.print(" ESC ");
+  p.color(0, 7);
+  p.print(" for Main menu");
+  p.locate(8, 66);
+  return page;
+}
+
+// The first key of an entry; arrows and other extended keys type nothing.
+dos::Key first_key(dos::Platform& p) {
+  for (;;) {
+    dos::Key k = p.inkey();
+    if (!k.empty() && !dos::is_extended(k)) return k;
+  }
+}
+
+}  // namespace
+
+RecipeChoice choose_recipe(RecipeProgram& program) {
+  dos::Platform& p = program.platform;
+  const float count_read = read_recipe_names(p, program.name_list, NameListRead::first_200);
+  // A list grown past the table offers the names it holds room for.
+  const int count = count_read > kMaxRecipeNames ? kMaxRecipeNames : static_cast<int>(count_read);
+  RecipeChoice choice;
+  int first = 1;
+  for (;;) {
+    const Page page = show_page(program, first, count);
+    const dos::Key key = first_key(p);
+    if (key == "\x1b") {
+      choice.choice_status = "ESC";
+      return choice;
+    }
+    const auto typed = static_cast<unsigned char>(key[0]);
+    p.print_char(typed < 32 ? ' ' : typed);
+    p.locate(8, 67);
+    const std::string rest = p.input_text(" ");
+    const auto value = static_cast<float>(text_value(key + rest));
+    if (value == 0) {
+      first = page.last + 1;
+      continue;
+    }
+    // Only a value that rounds to a listed entry is taken (a half rounds to
+    // the even number, so 0.5 names no recipe); any other is asked for again
+    // from its first key on the same page, so Esc stays at hand.
+    if (value > 0.5f && value <= static_cast<float>(count)) {
+      choice.chosen_number = value;
+      return choice;
+    }
+  }
+}
+
+const std::string& chosen_recipe_name(const RecipeProgram& program, float chosen_number) {
+  return program.name_list.recipe_names[basic_round(chosen_number)];
+}
+
+}  // namespace crumb
