@@ -15,9 +15,12 @@ namespace {
 
 const dos::Key kDown = dos::extended_key(80), kLeft = dos::extended_key(75), kRight = dos::extended_key(77);
 
+// The red box with its two lines in red on light grey, the colours left so.
 bool loading_box_shown(const dos::ScriptedPlatform& p) {
+  const dos::Video& v = p.video();
   return p.text(12, 27, 23) == "Please hold on........." &&
-         p.text(14, 27, 27) == "     ...... loading module." && p.video().at(9, 17) == (Cell{218, 4, 7});
+         p.text(14, 27, 27) == "     ...... loading module." && v.at(9, 17) == (Cell{218, 4, 7}) &&
+         v.at(12, 27) == (Cell{'P', 4, 7}) && v.at(14, 53) == (Cell{'.', 4, 7}) && v.fg == 4 && v.bg == 7;
 }
 
 // The pull-down the menu has open: the title in the highlight colour.
@@ -156,11 +159,17 @@ TEST(HubShell, TopLineShellAndANewPassOnDos) {
   k.put("PERSON.INF", "\"Ann\",\"Dover\",3,\"no\",\"R\"\r\n");
   k.put("CHECK.NUM", "3,13\r\n");
   // In the shell the user changes the first name; the next pass shows it.
-  p.in_shell = [&] { k.put("PERSON.INF", "\"Bea\",\"Dover\",3,\"no\",\"R\"\r\n"); };
+  std::string record_in_shell;
+  p.in_shell = [&] {
+    record_in_shell = k.get("CHECK.NUM");
+    k.put("PERSON.INF", "\"Bea\",\"Dover\",3,\"no\",\"R\"\r\n");
+  };
   p.keys("d2");
   EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
   EXPECT_EQ(p.shells, 1);
-  EXPECT_EQ(k.get("CHECK.NUM"), "5,0\r\n");  // the task code the hub holds, not the record's
+  // Written before the shell runs, with the task code the hub holds, not the record's.
+  EXPECT_EQ(record_in_shell, "5,0\r\n");
+  EXPECT_EQ(k.get("CHECK.NUM"), "5,0\r\n");
   const dos::Video& s = p.at_shell;
   EXPECT_EQ(video_text(s, 1, 1, 80),
             "Enter EXIT to return to - Yeastly The Crumbwell v1.2 " + std::string(27, ' '));
@@ -219,4 +228,5 @@ TEST(HubExit, WaitsForEscWithTheWindowUp) {
   EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
   EXPECT_EQ(p.text(8, 14, 46), "Thank you for using Yeastly The Crumbwell v1.2");
   EXPECT_FALSE(k.has("this.tmp"));
+  EXPECT_EQ(k.get("CHECK.NUM"), "0,0\r\n");  // written before the window
 }

@@ -92,46 +92,91 @@ TEST(MenuScreen, EachTitleItsListAndStatus) {
     int title_col;
     const char* title;
     int left, right;  // the list's box
-    int items;
     int status_col;
     const char* status;
   };
   const Case cases[] = {
-      {0, 5, "  Info ", 4, 27, 3, 19, "Display Help/Information about The Crumbwell"},
-      {1, 12, "  Set-up  ", 9, 31, 4, 21, "Set-up, check, change or add information"},
-      {2, 22, "  Recipes  ", 19, 42, 4, 21, "Enter or read recipes for The Crumbwell"},
-      {3, 33, " Conversion  ", 30, 56, 2, 32, "Conversion charts"},
-      {4, 46, "  Printshop  ", 43, 66, 5, 16, "Printout any information contained within program"},
-      {5, 59, " DOS  ", 56, 74, 2, 22, "EXIT program or execute a DOS function"},
+      {0, 5, "  Info ", 4, 27, 19, "Display Help/Information about The Crumbwell"},
+      {1, 12, "  Set-up  ", 9, 31, 21, "Set-up, check, change or add information"},
+      {2, 22, "  Recipes  ", 19, 42, 21, "Enter or read recipes for The Crumbwell"},
+      {3, 33, " Conversion  ", 30, 56, 32, "Conversion charts"},
+      {4, 46, "  Printshop  ", 43, 66, 16, "Printout any information contained within program"},
+      {5, 59, " DOS  ", 56, 74, 22, "EXIT program or execute a DOS function"},
+  };
+  // Each menu's items, trailing blanks included.
+  const std::vector<std::string> items_of[] = {
+      {"Program Help      ", "The Bread Machine ", "More Programs     "},
+      {"Check Info       ", "Personal Info    ", "Machine Set-up   ", "Recipe format    "},
+      {"Read recipe files ", "Enter a Recipe    ", "Revise a Recipe   ", "Delete a Recipe   "},
+      {"Conversion tables    ", "Convert measurements "},
+      {"Recipe            ", "Conversion tables ", "Program Help      ", "The Bread Machine ",
+       "Recipe Worksheet  "},
+      {"EXIT to DOS  ", "SHELL to DOS "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.menu);
+    const std::string record = std::to_string(c.menu) + ",0\r\n";
     Kitchen k;
-    run_menu(k, (std::to_string(c.menu) + ",0\r\n").c_str(), {"\x1b"});
+    run_menu(k, record.c_str(), {"\x1b"});
     auto& p = k.platform();
     const int len = static_cast<int>(std::string_view(c.title).size());
+    const std::vector<std::string>& items = items_of[c.menu];
+    const int count = static_cast<int>(items.size());
     EXPECT_EQ(p.text(4, c.title_col, len), c.title);
     EXPECT_EQ(cell(k, 4, c.title_col), (Cell{static_cast<uint8_t>(c.title[0]), 11, 4}));
     EXPECT_EQ(cell(k, 4, c.title_col + len - 1).fg, 11);
-    // The tab: ┘ under the title's first column, └ under its last.
+    // The tab: ┘ under the title's first column, └ under its last, lines
+    // from the corners to them, blanks between them; the bar's shadow
+    // either side of the box.
     EXPECT_EQ(cell(k, 6, c.left).ch, 218);
     EXPECT_EQ(cell(k, 6, c.title_col).ch, 217);
     EXPECT_EQ(cell(k, 6, c.title_col + len - 1).ch, 192);
     EXPECT_EQ(cell(k, 6, c.right).ch, 191);
-    for (int i = 1; i <= c.items; ++i) {
+    for (int col = c.left + 1; col < c.title_col; ++col) EXPECT_EQ(cell(k, 6, col), (Cell{196, 4, 7})) << col;
+    for (int col = c.title_col + 1; col < c.title_col + len - 1; ++col)
+      EXPECT_EQ(cell(k, 6, col), (Cell{' ', 4, 7})) << col;
+    for (int col = c.title_col + len; col < c.right; ++col)
+      EXPECT_EQ(cell(k, 6, col), (Cell{196, 4, 7})) << col;
+    EXPECT_EQ(cell(k, 6, 2), (Cell{' ', 0, 0}));
+    EXPECT_EQ(cell(k, 6, c.left - 1), (Cell{' ', 0, 0}));
+    EXPECT_EQ(cell(k, 6, c.right + 1), (Cell{' ', 0, 0}));
+    EXPECT_EQ(cell(k, 6, 79), (Cell{185, 4, 7}));
+    for (int i = 1; i <= count; ++i) {
+      SCOPED_TRACE(items[i - 1]);
+      const std::string number = std::to_string(i) + ". ";
+      const int item_len = static_cast<int>(items[i - 1].size());
       EXPECT_EQ(cell(k, 6 + i, c.left - 1), (Cell{' ', 0, 0}));
       EXPECT_EQ(cell(k, 6 + i, c.left).ch, 179);
-      EXPECT_EQ(p.text(6 + i, c.left + 1, 3), std::to_string(i) + ". ");
+      // The item and blanks up to the right side.
+      EXPECT_EQ(p.text(6 + i, c.left + 1, c.right - c.left - 1),
+                number + items[i - 1] + std::string(c.right - c.left - 4 - item_len, ' '));
       EXPECT_EQ(cell(k, 6 + i, c.right).ch, 179);
+      // Its digit highlights it, 3 + its own length (trailing blanks
+      // included), and picks it.
+      Kitchen pick;
+      EXPECT_EQ(run_menu(pick, record.c_str(), {std::to_string(i)}), 10 * c.menu + i);
+      const int from = c.left + 1, to = c.left + 3 + item_len;
+      EXPECT_EQ(cell(pick, 6 + i, from), (Cell{static_cast<uint8_t>('0' + i), 11, 4}));
+      EXPECT_EQ(cell(pick, 6 + i, to), (Cell{static_cast<uint8_t>(items[i - 1].back()), 11, 4}));
+      EXPECT_EQ(cell(pick, 6 + i, to + 1), (Cell{' ', 4, 7}));
+      if (i > 1) {
+        EXPECT_EQ(cell(pick, 7, from), (Cell{'1', 4, 7}));
+      }
     }
-    EXPECT_EQ(cell(k, 7 + c.items, c.left).ch, 192);
-    EXPECT_EQ(cell(k, 7 + c.items, c.right).ch, 217);
-    EXPECT_EQ(p.text(8 + c.items, c.left - 1, c.right - c.left + 1), std::string(c.right - c.left + 1, ' '));
-    EXPECT_EQ(cell(k, 8 + c.items, c.right).ch, 185);
-    EXPECT_EQ(cell(k, 9 + c.items, c.left).ch, 185);
+    EXPECT_EQ(cell(k, 7 + count, c.left).ch, 192);
+    EXPECT_EQ(cell(k, 7 + count, c.right).ch, 217);
+    EXPECT_EQ(p.text(8 + count, c.left - 1, c.right - c.left + 1), std::string(c.right - c.left + 1, ' '));
+    EXPECT_EQ(cell(k, 8 + count, c.right).ch, 185);
+    EXPECT_EQ(cell(k, 9 + count, c.left).ch, 185);
     const int slen = static_cast<int>(std::string_view(c.status).size());
     EXPECT_EQ(p.text(25, c.status_col, slen), c.status);
     EXPECT_EQ(p.text(25, 1, c.status_col - 1), std::string(c.status_col - 1, ' '));
+    EXPECT_EQ(p.row_text(25).substr(static_cast<size_t>(c.status_col - 1 + slen)),
+              std::string(static_cast<size_t>(81 - c.status_col - slen), ' '));
+    EXPECT_EQ(cell(k, 25, 80), (Cell{' ', 7, 4}));
+    // The 0 key and a digit above the count pick nothing.
+    Kitchen digits;
+    EXPECT_EQ(run_menu(digits, record.c_str(), {"0", std::to_string(count + 1), "\r"}), 10 * c.menu + 1);
   }
 }
 
@@ -298,6 +343,31 @@ TEST(MenuKeys, KeyLoop) {
     Kitchen k;
     EXPECT_EQ(run_menu(k, c.check_num, c.keys), c.code) << c.check_num << " -> " << c.code;
     EXPECT_EQ(k.platform().keys_left(), 0u);
+  }
+}
+
+TEST(MenuKeys, ALetterFindsTheFirstTitleAfterTheCurrentOne) {
+  // Two titles share the key R (one written in lower case): the search
+  // starts after the current title and goes round to the first.
+  crumb::MenuTable table{};
+  table[0] = {"  Rye ", {"Loaf "}, "Rye"};
+  table[1] = {"  Spelt ", {"Loaf "}, "Spelt"};
+  table[2] = {" rice ", {"Loaf "}, "Rice"};
+  struct Case {
+    const char* check_num;
+    std::vector<dos::Key> keys;
+    int code;
+  };
+  const Case cases[] = {
+      {"0,0\r\n", {"r", "\r"}, 21},     {"1,0\r\n", {"R", "\r"}, 21}, {"2,0\r\n", {"r", "\r"}, 1},
+      {"0,0\r\n", {"r", "r", "\r"}, 1}, {"2,0\r\n", {"s", "\r"}, 11},
+  };
+  for (const Case& c : cases) {
+    Kitchen k;
+    k.put("CHECK.NUM", c.check_num);
+    for (const dos::Key& key : c.keys) k.platform().key(key);
+    EXPECT_EQ(crumb::pull_down_menu(k.platform(), table, hub_style()), c.code)
+        << c.check_num << " -> " << c.code;
   }
 }
 
