@@ -29,6 +29,7 @@ void Platform::print_char(std::uint8_t ch, int count) {
     cell.ch = ch;
     cell.fg = static_cast<std::uint8_t>(video_.fg);
     cell.bg = static_cast<std::uint8_t>(video_.bg);
+    video_.written[video_.row - 1][video_.col - 1] = true;
     if (++video_.col > kCols) new_line();
   }
 }
@@ -45,6 +46,8 @@ void Platform::new_line() {
 void Platform::cls() {
   for (auto& row : video_.cells)
     for (auto& cell : row) cell = Cell{' ', static_cast<std::uint8_t>(video_.fg), static_cast<std::uint8_t>(video_.bg)};
+  for (auto& row : video_.written)
+    for (bool& w : row) w = true;
   video_.row = 1;
   video_.col = 1;
 }
