@@ -317,6 +317,11 @@ void TerminalPlatform::run_shell() {
       ::signal(SIGINT, SIG_DFL);
       ::signal(SIGQUIT, SIG_DFL);
       ::close(report[0]);
+      if (in_ != 0) ::dup2(in_, 0);
+      if (out_ != 1) {
+        ::dup2(out_, 1);
+        ::dup2(out_, 2);
+      }
       ::execve(ci.path.c_str(), argv.data(), envp.data());
       int err = errno;
       (void)!::write(report[1], &err, sizeof err);
