@@ -7,6 +7,14 @@
 
 namespace dos {
 
+namespace {
+// How long a poll that finds no key gives the processor up. A key ends the
+// wait at once, so this only spaces out the idle wake-ups (and a clock
+// redrawn on every poll): 10 a second keeps a polling screen near 0.05% of
+// a core where each wake-up costs some 30 us.
+constexpr int kIdlePollMs = 100;
+}  // namespace
+
 Platform::Platform(std::string directory) : directory_(std::move(directory)) {}
 
 // ---- text screen ---------------------------------------------------------
@@ -64,7 +72,7 @@ Key Platform::inkey() {
   }
   present();
   Key k;
-  if (fetch_key(k, 20)) return k;
+  if (fetch_key(k, kIdlePollMs)) return k;
   return {};
 }
 

@@ -332,3 +332,27 @@ TEST(TerminalPlatform, ShellRunsInTheUsersModeUntilExit) {
     EXPECT_EQ(pty.drain().rfind("\x1b[0m\x1b[2J", 0), 0u) << interpreter;
   }
 }
+
+TEST(TerminalPlatform, PrinterOutputIsAppendedToTheSpoolFile) {
+  Kitchen k;
+  Pty pty;
+  TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+  p.lpt_write("Rye\r\n");
+  p.lpt_write("\x1b" "E" "Oat\r\n");
+  EXPECT_EQ(k.get("LPT1.PRN"), "Rye\r\n\x1b" "EOat\r\n");
+}
+
+TEST(TerminalPlatform, AnInterpreterThatCannotStartIsAnErrorAndTheModeComesBack) {
+  Kitchen k;
+  Pty pty;
+  ::setenv("COMSPEC", (k.dir() + "/NOSHELL").c_str(), 1);
+  TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+  try {
+    p.run_shell();
+    ADD_FAILURE() << "no error";
+  } catch (const dos::DosError& e) {
+    EXPECT_EQ(e.number, 53);
+  }
+  ::unsetenv("COMSPEC");
+  EXPECT_FALSE(pty.mode().c_lflag & ICANON);
+}
