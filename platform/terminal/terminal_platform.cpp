@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -134,6 +135,7 @@ void TerminalPlatform::write_out(std::string_view bytes) {
 bool TerminalPlatform::read_input(int wait_ms) {
   pollfd p{in_, POLLIN, 0};
   int r = ::poll(&p, 1, wait_ms);
+  if (r < 0 && errno != EINTR) ::raise(SIGHUP);  // no terminal to read from
   if (r <= 0) return false;  // timeout, or a signal (a resize) woke us
   if (!(p.revents & POLLIN)) {
     ::raise(SIGHUP);  // the terminal hung up

@@ -37,16 +37,17 @@ void append_rgb(std::string& out, int selector, const Rgb& c) {
 // One SGR with only the parts that differ from what is set.
 void set_colours(std::string& out, ShownScreen& s, int fg, int bg, int blink, ColourDepth depth) {
   if (fg == s.sgr_fg && bg == s.sgr_bg && blink == s.sgr_blink) return;
-  std::string params;
+  // From an unknown state: reset ("0"), then set everything.
+  const bool reset = s.sgr_fg < 0 || s.sgr_bg < 0 || s.sgr_blink < 0;
+  std::string params(reset ? 1 : 0, '0');
+  if (reset) {
+    s.sgr_blink = 0;
+    s.sgr_fg = s.sgr_bg = -1;
+  }
   auto add = [&](auto&& write) {
     if (!params.empty()) params += ';';
     write();
   };
-  if (s.sgr_fg < 0 || s.sgr_bg < 0 || s.sgr_blink < 0) {
-    params = "0";  // from an unknown state: reset, then set everything
-    s.sgr_blink = 0;
-    s.sgr_fg = s.sgr_bg = -1;
-  }
   if (blink != s.sgr_blink) add([&] { params += blink ? "5" : "25"; });
   if (fg != s.sgr_fg)
     add([&] {
