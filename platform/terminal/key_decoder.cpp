@@ -146,12 +146,11 @@ void KeyDecoder::continue_escape(std::uint8_t byte) {
   if (seq_.size() == 1) {
     if (byte == '[' || byte == 'O') {
       seq_.push_back(static_cast<char>(byte));
-    } else if (byte >= 0x20 && byte <= 0x7E) {
-      // Alt with a character: a complete sequence, but no key of the suite.
-      seq_.clear();
-      emit(unknown_key());
     } else {
-      // A control byte (another Esc, Enter ...) after Esc: the Esc was alone.
+      // Anything else after Esc: the Esc was alone. Keys typed ahead (Esc,
+      // then a letter, during a program switch) arrive in one read, and
+      // neither may be lost; Alt+letter, which the suite has no use for,
+      // arrives as Esc and the letter.
       seq_.clear();
       emit(Key(1, static_cast<char>(kEsc)));
       start(byte);

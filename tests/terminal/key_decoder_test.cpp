@@ -97,7 +97,6 @@ TEST(KeyDecoder, UnknownSequencesAreOneKeyAndNeverLetters) {
       {"unknown tilde key", "\x1b[99~", {kUnknown}},
       {"unknown final", "\x1b[1;5X", {kUnknown}},
       {"private report", "\x1b[?1;2c", {kUnknown}},
-      {"Alt+x", "\x1bx", {kUnknown}},
       {"SS3 keypad", "\x1bOM", {kUnknown}},
       {"Alt+[ cut short", "\x1b[", {kUnknown}},
       {"runaway parameters", "\x1b[111111111111111111111111111111111111Ab", {kUnknown, ch('b')}},
@@ -105,13 +104,15 @@ TEST(KeyDecoder, UnknownSequencesAreOneKeyAndNeverLetters) {
   });
 }
 
-TEST(KeyDecoder, EscBeforeAControlByteIsAlone) {
+TEST(KeyDecoder, EscBeforeAnythingButABracketOrOIsAlone) {
   check({
       {"lone", "\x1b", {kEsc}},
       {"twice", "\x1b\x1b", {kEsc, kEsc}},
       {"then a sequence", "\x1b\x1b[A", {kEsc, ext(72)}},
       {"then Enter", "\x1b\r", {kEsc, ch(13)}},
       {"then Backspace", "\x1b\x7f", {kEsc, ch(8)}},
+      {"then a letter typed ahead", "\x1bx", {kEsc, ch('x')}},
+      {"then a typed character", "\x1b\xc3\xa9", {kEsc, ch('\x82')}},
   });
 }
 
