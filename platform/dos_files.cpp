@@ -170,6 +170,11 @@ void Platform::delete_files(std::string_view pattern) {
   if (deleted == 0) raise_error(kFileNotFound, std::string(pattern));
 }
 
+std::string Platform::host_path(std::string_view name) {
+  const std::string entry = find_entry(directory_, canonical_dos_name(name));
+  return entry.empty() ? std::string() : path_of(directory_, entry);
+}
+
 bool Platform::file_exists(std::string_view name) {
   return !find_entry(directory_, canonical_dos_name(name)).empty();
 }

@@ -7,6 +7,14 @@
 
 namespace dos {
 
+namespace {
+// How long a poll that finds no key gives the processor up. A key ends the
+// wait at once, so this only spaces out the idle wake-ups (and a clock
+// redrawn on every poll): 10 a second keeps a polling screen near 0.05% of
+// a core where each wake-up costs some 30 us.
+constexpr int kIdlePollMs = 100;
+}  // namespace
+
 Platform::Platform(std::string directory) : directory_(std::move(directory)) {}
 
 // ---- text screen ---------------------------------------------------------
@@ -29,6 +37,7 @@ void Platform::print_char(std::uint8_t ch, int count) {
     cell.ch = ch;
     cell.fg = static_cast<std::uint8_t>(video_.fg);
     cell.bg = static_cast<std::uint8_t>(video_.bg);
+    video_.written[video_.row - 1][video_.col - 1] = true;
     if (++video_.col > kCols) new_line();
   }
 }
@@ -45,6 +54,8 @@ void Platform::new_line() {
 void Platform::cls() {
   for (auto& row : video_.cells)
     for (auto& cell : row) cell = Cell{' ', static_cast<std::uint8_t>(video_.fg), static_cast<std::uint8_t>(video_.bg)};
+  for (auto& row : video_.written)
+    for (bool& w : row) w = true;
   video_.row = 1;
   video_.col = 1;
 }
@@ -61,7 +72,7 @@ Key Platform::inkey() {
   }
   present();
   Key k;
-  if (fetch_key(k, 20)) return k;
+  if (fetch_key(k, kIdlePollMs)) return k;
   return {};
 }
 

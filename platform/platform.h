@@ -27,6 +27,9 @@ struct Cell {
 // Video memory and the cursor, 1-based as the suite counts them.
 struct Video {
   Cell cells[kRows][kCols];
+  // Cells this program has written; the others still show what the
+  // previous program left on the terminal.
+  bool written[kRows][kCols] = {};
   int row = 1;
   int col = 1;
   int fg = 7;
@@ -127,6 +130,11 @@ class Platform {
   // Backend: replaces this program by the named one; returns only by
   // throwing (error 53 for a missing file).
   virtual void start_program(std::string_view name) = 0;
+  // The host path of the file of the current directory that stands for the
+  // DOS name, or "" when there is none (error 64 for a name DOS refuses).
+  std::string host_path(std::string_view name);
+  // Keys read ahead by key_waiting and not yet taken, oldest first.
+  const std::deque<Key>& unread_keys() const { return pending_; }
   Video video_;
 
  private:

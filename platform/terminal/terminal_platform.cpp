@@ -1,12 +1,361 @@
-// Placeholder until the terminal backend lands.
-#include <cstdio>
+#include "platform/terminal/terminal_platform.h"
 
-#include "platform/terminal/terminal_main.h"
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "platform/dos_files.h"
+#include "platform/terminal/command_interpreter.h"
+#include "platform/terminal/terminal_mode.h"
+#include "platform/terminal/terminal_restore.h"
+
+extern char** environ;
 
 namespace dos {
-int run_as_program(const char* program_name, void (*program)(Platform&)) {
-  (void)program;
-  std::fprintf(stderr, "%s: the terminal backend is not built yet\n", program_name);
-  return 1;
+
+namespace {
+
+std::int64_t monotonic_ms() {
+  timespec ts;
+  ::clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
+
+// The environment for a program of the suite: the caller's, without the
+// suite's own variables, plus the given ones.
+std::vector<std::string> environment_with(const std::vector<std::string>& extra) {
+  std::vector<std::string> env;
+  for (char** e = environ; e && *e; ++e) {
+    std::string_view entry(*e);
+    if (entry.starts_with(std::string(kModeVariable) + "=") || entry.starts_with(std::string(kKeysVariable) + "="))
+      continue;
+    env.emplace_back(entry);
+  }
+  env.insert(env.end(), extra.begin(), extra.end());
+  return env;
+}
+
+std::vector<char*> pointers_to(std::vector<std::string>& strings) {
+  std::vector<char*> out;
+  for (std::string& s : strings) out.push_back(s.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+// A directory for the interpreter's start-up file whose name no shell
+// expands (dash expands ENV).
+std::string temp_directory() {
+  const char* t = std::getenv("TMPDIR");
+  if (!t || !*t) return "/tmp";
+  for (const char* c = t; *c; ++c) {
+    const bool plain = (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') ||
+                       *c == '/' || *c == '.' || *c == '_' || *c == '-';
+    if (!plain) return "/tmp";
+  }
+  return t;
+}
+
+// Writes the start-up file that defines EXIT; "" when none is needed or it
+// cannot be written (the interpreter then runs without the word).
+std::string write_exit_word_file(ExitWord how) {
+  const std::string_view script = exit_word_script(how);
+  if (script.empty()) return {};
+  std::string path = temp_directory() + "/crumbwell-shell-XXXXXX";
+  int fd = ::mkstemp(path.data());
+  if (fd < 0) return {};
+  bool ok = ::write(fd, script.data(), script.size()) == static_cast<ssize_t>(script.size());
+  ::close(fd);
+  if (!ok) {
+    ::unlink(path.c_str());
+    return {};
+  }
+  return path;
+}
+
+}  // namespace
+
+TerminalPlatform::TerminalPlatform(std::string directory, int in_fd, int out_fd)
+    : Platform(std::move(directory)), in_(in_fd), out_(out_fd) {
+  termios current{};
+  if (::tcgetattr(in_, &current) != 0) raise_error(error_number_for_errno(errno), "terminal mode");
+  const char* inherited = std::getenv(kModeVariable);
+  user_mode_ = current;
+  if (inherited && !mode_from_text(inherited, user_mode_)) user_mode_ = sane_mode_of(current);
+  if (const char* keys = std::getenv(kKeysVariable)) carried_ = keys_from_text(keys);
+  ::unsetenv(kModeVariable);
+  ::unsetenv(kKeysVariable);
+  depth_ = colour_depth_for(std::getenv("COLORTERM"));
+
+  arm_terminal_restore(in_, out_, user_mode_);
+  enter_raw_mode();
+  // The first program opens the alternate screen; after a switch the
+  // terminal is already there and keeps what the previous program drew.
+  std::string start = inherited ? "" : "\x1b[?1049h";
+  start += "\x1b[?7l\x1b[?25l";  // no line wrap, cursor hidden
+  write_out(start);
+  shown_.cursor_visible = 0;
+}
+
+TerminalPlatform::~TerminalPlatform() { give_back(); }
+
+void TerminalPlatform::give_back() {
+  if (given_back_) return;
+  given_back_ = true;
+  restore_terminal();
+}
+
+void TerminalPlatform::enter_raw_mode() {
+  // TCSANOW, not TCSAFLUSH: keys typed ahead stay for the program.
+  const termios raw = raw_mode_of(user_mode_);
+  ::tcsetattr(in_, TCSANOW, &raw);
+}
+
+void TerminalPlatform::write_out(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(out_, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // a terminal that takes nothing more is gone; SIGHUP follows
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+}
+
+// ---- keyboard ------------------------------------------------------------
+
+bool TerminalPlatform::read_input(int wait_ms) {
+  pollfd p{in_, POLLIN, 0};
+  int r = ::poll(&p, 1, wait_ms);
+  if (r < 0 && errno != EINTR) ::raise(SIGHUP);  // no terminal to read from
+  if (r <= 0) return false;  // timeout, or a signal (a resize) woke us
+  if (!(p.revents & POLLIN)) {
+    ::raise(SIGHUP);  // the terminal hung up
+    return false;
+  }
+  unsigned char buf[256];
+  ssize_t n = ::read(in_, buf, sizeof buf);
+  if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+  if (n <= 0) {
+    ::raise(SIGHUP);
+    return false;
+  }
+  const std::int64_t t = monotonic_ms();
+  for (ssize_t i = 0; i < n; ++i) decoder_.feed(buf[i], t);
+  return true;
+}
+
+bool TerminalPlatform::fetch_key(Key& key, int wait_ms) {
+  if (!carried_.empty()) {
+    key = std::move(carried_.front());
+    carried_.pop_front();
+    return true;
+  }
+  const std::int64_t deadline = monotonic_ms() + wait_ms;
+  for (;;) {
+    const std::int64_t t = monotonic_ms();
+    decoder_.tick(t);
+    if (decoder_.next(key)) return true;
+    if (resize_pending()) present();  // redraw for the new size while waiting
+    const int left = static_cast<int>(deadline > t ? deadline - t : 0);
+    const int due = decoder_.ms_until_due(t);
+    const int wait = due >= 0 && due < left ? due : left;
+    if (read_input(wait)) continue;
+    if (wait == left && monotonic_ms() >= deadline) {
+      decoder_.tick(monotonic_ms());
+      return decoder_.next(key);
+    }
+  }
+}
+
+void TerminalPlatform::pause_for(double seconds) {
+  const std::int64_t end = monotonic_ms() + static_cast<std::int64_t>(seconds * 1000);
+  for (;;) {
+    if (key_waiting()) return;  // the key stays for the next poll
+    const std::int64_t t = monotonic_ms();
+    if (t >= end) return;
+    const int left = static_cast<int>(end - t);
+    const int due = decoder_.ms_until_due(t);
+    pollfd p{in_, POLLIN, 0};
+    ::poll(&p, 1, due >= 0 && due < left ? due : left);
+  }
+}
+
+// ---- clock ---------------------------------------------------------------
+
+DateTime TerminalPlatform::now() {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&t, &local);
+  return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+// ---- screen --------------------------------------------------------------
+
+bool TerminalPlatform::check_size(bool first) {
+  winsize ws{};
+  const bool known = ::ioctl(out_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0;
+  if (known && (ws.ws_col < kCols || ws.ws_row < kRows)) {
+    char line[160];
+    std::snprintf(line, sizeof line, "This window is %d x %d; please make it at least %d x %d.", ws.ws_col,
+                  ws.ws_row, kCols, kRows);
+    std::string msg = "\x1b[0m\x1b[2J\x1b[H";
+    msg.append(line, std::min<size_t>(std::strlen(line), ws.ws_col));
+    write_out(msg);
+    too_small_ = true;
+    forget_shown(shown_, true);
+    shown_.cursor_visible = 0;  // hidden since the start, and nothing showed it
+    return false;
+  }
+  // Grown back, or resized at all: the picture is drawn again whole.
+  if (too_small_ || !first) forget_shown(shown_, true);
+  too_small_ = false;
+  return true;
+}
+
+void TerminalPlatform::present() {
+  if (given_back_) return;
+  const bool resized = take_resize_flag();
+  if (!size_checked_ || resized) {
+    check_size(!size_checked_);
+    size_checked_ = true;
+  }
+  if (too_small_) return;
+  write_out(frame_update(shown_, video_, depth_));
+}
+
+// ---- printer -------------------------------------------------------------
+
+// The printer for now: the spool file "LPT1.PRN" of the current directory.
+void TerminalPlatform::lpt_write(std::string_view bytes) {
+  const std::string path = directory() + "/LPT1.PRN";
+  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) raise_error(kDeviceFault, "LPT1.PRN");
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ::close(fd);
+      raise_error(kDeviceFault, "LPT1.PRN");
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  ::close(fd);
+}
+
+// ---- programs ------------------------------------------------------------
+
+void TerminalPlatform::start_program(std::string_view name) {
+  const std::string canonical = canonical_dos_name(name);
+  const std::string path = host_path(name);
+  if (path.empty()) raise_error(kFileNotFound, canonical);
+
+  // The terminal stays in the suite's mode across the switch, so keys typed
+  // meanwhile wait unechoed in the terminal's queue; keys read ahead travel
+  // in the environment with the mode the last program is to give back.
+  std::deque<Key> unread = unread_keys();
+  unread.insert(unread.end(), carried_.begin(), carried_.end());
+  unread.insert(unread.end(), decoder_.ready().begin(), decoder_.ready().end());
+  std::vector<std::string> extra{std::string(kModeVariable) + "=" + mode_to_text(user_mode_)};
+  if (!unread.empty()) extra.push_back(std::string(kKeysVariable) + "=" + keys_to_text(unread));
+  std::vector<std::string> env = environment_with(extra);
+  std::vector<std::string> args{path.substr(path.rfind('/') + 1)};
+  std::vector<char*> argv = pointers_to(args);
+  std::vector<char*> envp = pointers_to(env);
+  std::fflush(nullptr);
+  ::execve(path.c_str(), argv.data(), envp.data());
+  raise_error(error_number_for_errno(errno), canonical);
+}
+
+void TerminalPlatform::run_shell() {
+  present();
+  const CommandInterpreter ci = choose_interpreter(std::getenv("COMSPEC"), std::getenv("SHELL"));
+  const std::string exit_file = write_exit_word_file(ci.exit_word);
+  std::vector<std::string> args{ci.path};
+  if (ci.exit_word == ExitWord::bash_rcfile && !exit_file.empty()) {
+    args.push_back("--rcfile");
+    args.push_back(exit_file);
+  }
+  std::vector<std::string> extra;
+  if (ci.exit_word == ExitWord::posix_env && !exit_file.empty()) extra.push_back("ENV=" + exit_file);
+  std::vector<std::string> env = environment_with({});
+  if (!extra.empty()) {
+    std::erase_if(env, [](const std::string& e) { return e.starts_with("ENV="); });
+    env.insert(env.end(), extra.begin(), extra.end());
+  }
+  std::vector<char*> argv = pointers_to(args);
+  std::vector<char*> envp = pointers_to(env);
+
+  // The interpreter gets the user's own mode, the cursor where the program
+  // left it, visible, and the terminal's normal colours and line wrap.
+  ::tcsetattr(in_, TCSANOW, &user_mode_);
+  char at[32];
+  std::snprintf(at, sizeof at, "\x1b[%d;%dH", video_.row, video_.col);
+  write_out(std::string("\x1b[0m\x1b[?7h\x1b[?25h") + at);
+
+  // While it runs, the keys that signal belong to it alone.
+  struct sigaction ignore = {}, old_int, old_quit;
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGINT, &ignore, &old_int);
+  ::sigaction(SIGQUIT, &ignore, &old_quit);
+
+  int report[2];  // the child writes errno here when the interpreter cannot start
+  int exec_error = 0;
+  if (::pipe2(report, O_CLOEXEC) != 0) {
+    exec_error = errno;
+  } else {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::signal(SIGINT, SIG_DFL);
+      ::signal(SIGQUIT, SIG_DFL);
+      ::close(report[0]);
+      if (in_ != 0) ::dup2(in_, 0);
+      if (out_ != 1) {
+        ::dup2(out_, 1);
+        ::dup2(out_, 2);
+      }
+      ::execve(ci.path.c_str(), argv.data(), envp.data());
+      int err = errno;
+      (void)!::write(report[1], &err, sizeof err);
+      ::_exit(127);
+    }
+    ::close(report[1]);
+    if (child < 0) {
+      exec_error = errno;
+    } else {
+      while (::read(report[0], &exec_error, sizeof exec_error) < 0 && errno == EINTR) {
+      }
+      int status;
+      while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+      }
+    }
+    ::close(report[0]);
+  }
+
+  ::sigaction(SIGINT, &old_int, nullptr);
+  ::sigaction(SIGQUIT, &old_quit, nullptr);
+  // A job-control shell may leave its own group in the foreground.
+  struct sigaction old_ttou;
+  ::sigaction(SIGTTOU, &ignore, &old_ttou);
+  ::tcsetpgrp(in_, ::getpgrp());
+  ::sigaction(SIGTTOU, &old_ttou, nullptr);
+  if (!exit_file.empty()) ::unlink(exit_file.c_str());
+
+  enter_raw_mode();
+  write_out("\x1b[?7l\x1b[?25l");
+  forget_shown(shown_, true);
+  shown_.cursor_visible = 0;
+  if (exec_error) raise_error(error_number_for_errno(exec_error), ci.path);
+}
+
 }  // namespace dos

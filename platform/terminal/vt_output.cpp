@@ -1,0 +1,130 @@
+#include "platform/terminal/vt_output.h"
+
+#include <cstring>
+
+#include "platform/cp437.h"
+
+namespace dos {
+
+namespace {
+
+// DOS colour order (blue first) to ANSI order (red first).
+constexpr int kAnsiOf[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+struct Rgb {
+  int r, g, b;
+};
+// The CGA palette: brown (6) is #AA5500, not dark yellow.
+constexpr Rgb kCga[16] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+};
+
+void append_int(std::string& out, int n) { out += std::to_string(n); }
+
+void append_rgb(std::string& out, int selector, const Rgb& c) {
+  append_int(out, selector);
+  out += ";2;";
+  append_int(out, c.r);
+  out += ';';
+  append_int(out, c.g);
+  out += ';';
+  append_int(out, c.b);
+}
+
+// One SGR with only the parts that differ from what is set.
+void set_colours(std::string& out, ShownScreen& s, int fg, int bg, int blink, ColourDepth depth) {
+  if (fg == s.sgr_fg && bg == s.sgr_bg && blink == s.sgr_blink) return;
+  // From an unknown state: reset ("0"), then set everything.
+  const bool reset = s.sgr_fg < 0 || s.sgr_bg < 0 || s.sgr_blink < 0;
+  std::string params(reset ? 1 : 0, '0');
+  if (reset) {
+    s.sgr_blink = 0;
+    s.sgr_fg = s.sgr_bg = -1;
+  }
+  auto add = [&](auto&& write) {
+    if (!params.empty()) params += ';';
+    write();
+  };
+  if (blink != s.sgr_blink) add([&] { params += blink ? "5" : "25"; });
+  if (fg != s.sgr_fg)
+    add([&] {
+      if (depth == ColourDepth::truecolor) append_rgb(params, 38, kCga[fg]);
+      else append_int(params, (fg < 8 ? 30 : 90) + kAnsiOf[fg % 8]);
+    });
+  if (bg != s.sgr_bg)
+    add([&] {
+      if (depth == ColourDepth::truecolor) append_rgb(params, 48, kCga[bg]);
+      else append_int(params, 40 + kAnsiOf[bg]);
+    });
+  out += "\x1b[";
+  out += params;
+  out += 'm';
+  s.sgr_fg = fg;
+  s.sgr_bg = bg;
+  s.sgr_blink = blink;
+}
+
+void move_to(std::string& out, ShownScreen& s, int row, int col) {
+  if (s.row == row && s.col == col) return;
+  out += "\x1b[";
+  append_int(out, row);
+  out += ';';
+  append_int(out, col);
+  out += 'H';
+  s.row = row;
+  s.col = col;
+}
+
+}  // namespace
+
+ColourDepth colour_depth_for(const char* colorterm) {
+  if (colorterm && (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0))
+    return ColourDepth::truecolor;
+  return ColourDepth::ansi16;
+}
+
+void forget_shown(ShownScreen& shown, bool clear) {
+  std::memset(shown.known, 0, sizeof shown.known);
+  shown.row = shown.col = 0;
+  shown.sgr_fg = shown.sgr_bg = shown.sgr_blink = -1;
+  shown.cursor_visible = -1;
+  shown.clear_first = clear;
+}
+
+std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth) {
+  std::string out;
+  if (s.clear_first) {
+    out += "\x1b[0m\x1b[2J";  // blank in the terminal's own colours
+    s.sgr_fg = s.sgr_bg = s.sgr_blink = -1;
+    s.clear_first = false;
+  }
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kCols; ++c) {
+      if (!video.written[r][c]) continue;
+      const Cell& cell = video.cells[r][c];
+      if (s.known[r][c] && s.cells[r][c] == cell) continue;
+      move_to(out, s, r + 1, c + 1);
+      set_colours(out, s, cell.fg % 16, cell.bg % 8, cell.fg >= 16 ? 1 : 0, depth);
+      out += cp437_glyph(cell.ch);
+      s.cells[r][c] = cell;
+      s.known[r][c] = true;
+      // Past column 80 the terminal's cursor position is its own business.
+      s.col = c + 1 < kCols ? c + 2 : 0;
+      if (s.col == 0) s.row = 0;
+    }
+  }
+  if (video.cursor_shown) {
+    move_to(out, s, video.row, video.col);
+    if (s.cursor_visible != 1) out += "\x1b[?25h";
+    s.cursor_visible = 1;
+  } else if (s.cursor_visible != 0) {
+    out += "\x1b[?25l";
+    s.cursor_visible = 0;
+  }
+  return out;
+}
+
+}  // namespace dos

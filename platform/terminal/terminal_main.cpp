@@ -1,0 +1,65 @@
+#include "platform/terminal/terminal_main.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "platform/terminal/terminal_platform.h"
+
+namespace dos {
+
+namespace {
+
+const char* error_text(int number) {
+  switch (number) {
+    case kBadArgument: return "illegal function call";
+    case kSubscriptRange: return "subscript out of range";
+    case kDeviceTimeout: return "device timeout";
+    case kDeviceFault: return "device fault";
+    case kOutOfPaper: return "out of paper";
+    case kFileNotFound: return "file not found";
+    case kDeviceIo: return "device I/O error";
+    case kDiskFull: return "disk full";
+    case kInputPastEnd: return "input past end of file";
+    case kBadFileName: return "bad file name";
+    case kPermissionDenied: return "permission denied";
+    case kDiskNotReady: return "disk not ready";
+    default: return "error";
+  }
+}
+
+void report(const char* program_name, const DosError& e) {
+  std::string what = error_text(e.number);
+  if (!e.detail.empty()) what += ": " + e.detail;
+  std::fprintf(stderr, "%s: error %d (%s)\n", program_name, e.number, what.c_str());
+}
+
+}  // namespace
+
+int run_as_program(const char* program_name, void (*program)(Platform&)) {
+  if (!::isatty(0) || !::isatty(1)) {
+    std::fprintf(stderr, "%s: needs a terminal: standard %s is not one\n", program_name,
+                 ::isatty(0) ? "output" : "input");
+    return 1;
+  }
+  try {
+    TerminalPlatform platform(".");
+    try {
+      program(platform);
+      return 0;  // the platform gives the terminal back as it goes
+    } catch (const DosError& e) {
+      platform.give_back();
+      report(program_name, e);
+    } catch (const std::exception& e) {
+      platform.give_back();
+      std::fprintf(stderr, "%s: failed: %s\n", program_name, e.what());
+    }
+  } catch (const DosError& e) {
+    report(program_name, e);
+  }
+  return 1;
+}
+
+}  // namespace dos

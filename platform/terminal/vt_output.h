@@ -1,0 +1,39 @@
+// Video memory to VT sequences: only the cells that changed since the last
+// frame, in one buffer for one write.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace dos {
+
+enum class ColourDepth { ansi16, truecolor };
+
+// ColourDepth for the terminal as its COLORTERM value describes it (may be null).
+ColourDepth colour_depth_for(const char* colorterm);
+
+// What the terminal shows, as far as this program knows. Cells this program
+// never drew are unknown, and so is everything after a foreign program (the
+// command interpreter) had the screen.
+struct ShownScreen {
+  Cell cells[kRows][kCols];
+  bool known[kRows][kCols] = {};
+  int row = 0, col = 0;  // the terminal's cursor, 1-based; 0 when unknown
+  int sgr_fg = -1;       // colours last set (0-15, 0-7, blink 0/1); -1 unknown
+  int sgr_bg = -1;
+  int sgr_blink = -1;
+  int cursor_visible = -1;  // -1 unknown
+  bool clear_first = false;  // the next frame clears and draws every written cell
+};
+
+// Everything unknown; with clear, the next frame starts by clearing the
+// terminal (after the command interpreter, a resize, the size message).
+void forget_shown(ShownScreen& shown, bool clear);
+
+// The bytes that bring the terminal from shown to video, and shown updated
+// to match. Cells the program has not written are left alone. A frame equal
+// to the last one gives no bytes at all.
+std::string frame_update(ShownScreen& shown, const Video& video, ColourDepth depth);
+
+}  // namespace dos

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The recipe program in a real terminal with a hand-off record that names no
+# task: the error screen with 0, the closing lines, the switch to the missing
+# hub failing with 53, that error screen, and the terminal given back with
+# the one-line report.
+set -euo pipefail
+build=$1
+source_dir=$2
+. "$source_dir/tests/journeys/lib.sh"
+
+kitchen=$(mktemp -d)
+trap 'journey_stop; rm -rf "$kitchen"' EXIT
+cmake --install "$build" --prefix "$kitchen" >/dev/null
+rm -f "$kitchen/ovenhall"
+printf '0,0\r\n' >"$kitchen/CHECK.NUM"
+
+journey_start "$kitchen"
+journey_type -l './loafdesk.sec'
+journey_type Enter
+
+journey_wait_for 'An ERROR has occurred.....'
+journey_wait_for 'The Error number is :  0'
+journey_wait_for 'FILE not found!'
+journey_wait_for 'The Error number is :  53'
+# The closing lines stand only for the moment of the switch, so they are
+# read from what the program wrote, in order. Only changed cells are sent,
+# so the texts checked are ones drawn over the backdrop, whole.
+journey_log_in_order 'An ERROR has occurred.....' 'Please hold on.........' \
+  '......loading Main Module.' 'The Error number is :  53'
+
+# The program ends: its screen gone, the shell back, the report below it.
+journey_wait_for 'loafdesk: error 53 (file not found: OVENHALL)'
+journey_wait_for 'journey$'
+journey_log_in_order 'The Error number is :  53' 'Please hold on.........' $'\e[?1049l'
+journey_type -l 'echo "exit=$?"; stty -a | tr " ;" "\n\n" | grep -x -e icanon -e echo | tr "\n" " "; echo'
+journey_type Enter
+journey_wait_for 'exit=1'
+journey_wait_for 'icanon echo'
+if journey_capture | grep -qF 'An ERROR has occurred'; then
+  echo "journey: the program's screen is still shown" >&2
+  exit 1
+fi
+echo "journey: passed"

@@ -1,0 +1,181 @@
+#include "platform/terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using dos::extended_key;
+using dos::Key;
+using dos::KeyDecoder;
+
+namespace {
+
+// All bytes at once, then enough silence for a pending Esc to end.
+std::vector<Key> decode(std::string_view bytes) {
+  KeyDecoder d;
+  for (char c : bytes) d.feed(static_cast<std::uint8_t>(c), 0);
+  d.tick(1000);
+  std::vector<Key> keys;
+  Key k;
+  while (d.next(k)) keys.push_back(k);
+  return keys;
+}
+
+const Key kEsc(1, '\x1b');
+const Key kUnknown = extended_key(dos::kUnknownScan);
+Key ch(char c) { return Key(1, c); }
+Key ext(int scan) { return extended_key(scan); }
+
+struct Case {
+  const char* what;
+  std::string bytes;
+  std::vector<Key> keys;
+};
+
+void check(const std::vector<Case>& cases) {
+  for (const Case& c : cases) EXPECT_EQ(decode(c.bytes), c.keys) << c.what;
+}
+
+}  // namespace
+
+TEST(KeyDecoder, PlainBytes) {
+  check({
+      {"letter", "a", {ch('a')}},
+      {"Enter is CR", "\r", {ch(13)}},
+      {"LF is Enter too", "\n", {ch(13)}},
+      {"DEL is Backspace", "\x7f", {ch(8)}},
+      {"BS is Backspace", "\x08", {ch(8)}},
+      {"Tab", "\t", {ch(9)}},
+      {"Ctrl+C is a key", "\x03", {ch(3)}},
+      {"zero byte dropped", std::string("\0", 1), {}},
+      {"several", "Y1 ", {ch('Y'), ch('1'), ch(' ')}},
+  });
+}
+
+TEST(KeyDecoder, XtermSequences) {
+  check({
+      {"up", "\x1b[A", {ext(72)}},          {"down", "\x1b[B", {ext(80)}},
+      {"right", "\x1b[C", {ext(77)}},       {"left", "\x1b[D", {ext(75)}},
+      {"up, cursor keys mode", "\x1bOA", {ext(72)}},
+      {"home", "\x1b[H", {ext(71)}},        {"end", "\x1b[F", {ext(79)}},
+      {"home SS3", "\x1bOH", {ext(71)}},    {"end SS3", "\x1bOF", {ext(79)}},
+      {"F1", "\x1bOP", {ext(59)}},          {"F4", "\x1bOS", {ext(62)}},
+      {"F5", "\x1b[15~", {ext(63)}},        {"F6", "\x1b[17~", {ext(64)}},
+      {"F10", "\x1b[21~", {ext(68)}},       {"F11", "\x1b[23~", {ext(133)}},
+      {"F12", "\x1b[24~", {ext(134)}},      {"Ins", "\x1b[2~", {ext(82)}},
+      {"Del", "\x1b[3~", {ext(83)}},        {"PgUp", "\x1b[5~", {ext(73)}},
+      {"PgDn", "\x1b[6~", {ext(81)}},
+      {"Ctrl+Up", "\x1b[1;5A", {ext(72)}},  {"Shift+F1", "\x1b[1;2P", {ext(59)}},
+      {"Ctrl+F5", "\x1b[15;5~", {ext(63)}}, {"Alt+Del", "\x1b[3;3~", {ext(83)}},
+      {"Shift+End", "\x1b[1;2F", {ext(79)}},
+  });
+}
+
+TEST(KeyDecoder, LinuxConsoleAndRxvtSequences) {
+  check({
+      {"F1", "\x1b[[A", {ext(59)}},  {"F5", "\x1b[[E", {ext(63)}},  {"Home", "\x1b[1~", {ext(71)}},
+      {"End", "\x1b[4~", {ext(79)}}, {"F6", "\x1b[17~", {ext(64)}}, {"up", "\x1b[A", {ext(72)}},
+      {"rxvt Home", "\x1b[7~", {ext(71)}}, {"rxvt End", "\x1b[8~", {ext(79)}},
+      {"rxvt F1", "\x1b[11~", {ext(59)}},  {"rxvt F4", "\x1b[14~", {ext(62)}},
+      {"unknown console key", "\x1b[[Z", {kUnknown}},
+  });
+}
+
+TEST(KeyDecoder, TmuxSequences) {
+  check({
+      {"Home", "\x1b[1~", {ext(71)}},      {"End", "\x1b[4~", {ext(79)}},
+      {"up, cursor keys mode", "\x1bOA", {ext(72)}},
+      {"Ctrl+Left", "\x1b[1;5D", {ext(75)}}, {"F1", "\x1bOP", {ext(59)}},
+      {"F12", "\x1b[24~", {ext(134)}},     {"PgDn", "\x1b[6~", {ext(81)}},
+      {"keys in one read", "a\x1b[Bb\x1bOPc", {ch('a'), ext(80), ch('b'), ext(59), ch('c')}},
+  });
+}
+
+TEST(KeyDecoder, UnknownSequencesAreOneKeyAndNeverLetters) {
+  check({
+      {"Shift+Tab", "\x1b[Zq", {kUnknown, ch('q')}},
+      {"unknown tilde key", "\x1b[99~", {kUnknown}},
+      {"unknown final", "\x1b[1;5X", {kUnknown}},
+      {"private report", "\x1b[?1;2c", {kUnknown}},
+      {"SS3 keypad", "\x1bOM", {kUnknown}},
+      {"Alt+[ cut short", "\x1b[", {kUnknown}},
+      {"runaway parameters", "\x1b[111111111111111111111111111111111111Ab", {kUnknown, ch('b')}},
+      {"broken by Enter", "\x1b[1\r", {kUnknown, ch(13)}},
+  });
+}
+
+TEST(KeyDecoder, EscBeforeAnythingButABracketOrOIsAlone) {
+  check({
+      {"lone", "\x1b", {kEsc}},
+      {"twice", "\x1b\x1b", {kEsc, kEsc}},
+      {"then a sequence", "\x1b\x1b[A", {kEsc, ext(72)}},
+      {"then Enter", "\x1b\r", {kEsc, ch(13)}},
+      {"then Backspace", "\x1b\x7f", {kEsc, ch(8)}},
+      {"then a letter typed ahead", "\x1bx", {kEsc, ch('x')}},
+      {"then a typed character", "\x1b\xc3\xa9", {kEsc, ch('\x82')}},
+  });
+}
+
+TEST(KeyDecoder, TypedUtf8ArrivesAsItsCodePageByte) {
+  check({
+      {"e acute", "\xc3\xa9", {ch('\x82')}},
+      {"one half", "\xc2\xbd", {ch('\xab')}},
+      {"one quarter", "\xc2\xbc", {ch('\xac')}},
+      {"light shade", "\xe2\x96\x91", {ch('\xb0')}},
+      {"no-break space", "\xc2\xa0", {ch('\xff')}},
+      {"euro: no glyph", "\xe2\x82\xac", {}},
+      {"emoji: no glyph", "\xf0\x9f\x98\x80", {}},
+      {"note glyph of byte 13 never acts as Enter", "\xe2\x99\xaa", {}},
+      {"broken character, then a letter", "\xc3" "a", {ch('a')}},
+      {"overlong form", "\xe0\x82\xa9", {}},
+      {"stray continuation", "\xa9x", {ch('x')}},
+      {"between letters", "9\xc2\xbd\"", {ch('9'), ch('\xab'), ch('"')}},
+  });
+}
+
+TEST(KeyDecoder, EscTimeoutAtItsBoundary) {
+  const int limit = dos::kEscTimeoutMs;
+  {  // not enough wait: still pending
+    KeyDecoder d;
+    Key k;
+    d.feed(0x1b, 100);
+    EXPECT_EQ(d.ms_until_due(100), limit);
+    d.tick(100 + limit - 1);
+    EXPECT_FALSE(d.next(k));
+    EXPECT_EQ(d.ms_until_due(100 + limit - 1), 1);
+    d.tick(100 + limit);  // enough wait: a lone Esc
+    ASSERT_TRUE(d.next(k));
+    EXPECT_EQ(k, kEsc);
+    EXPECT_EQ(d.ms_until_due(100 + limit), -1);
+  }
+  {  // a sequence whose bytes come just within the timeout, each after the last
+    KeyDecoder d;
+    Key k;
+    d.feed(0x1b, 0);
+    d.feed('[', limit - 1);
+    d.feed('A', 2 * limit - 2);
+    ASSERT_TRUE(d.next(k));
+    EXPECT_EQ(k, ext(72));
+    EXPECT_FALSE(d.next(k));
+  }
+  {  // Esc, then '[' typed after the timeout: two keys
+    KeyDecoder d;
+    Key k;
+    d.feed(0x1b, 0);
+    d.feed('[', limit);
+    ASSERT_TRUE(d.next(k));
+    EXPECT_EQ(k, kEsc);
+    ASSERT_TRUE(d.next(k));
+    EXPECT_EQ(k, ch('['));
+  }
+  {  // an unfinished character is dropped after the timeout
+    KeyDecoder d;
+    Key k;
+    d.feed(0xc3, 0);
+    d.tick(limit);
+    EXPECT_FALSE(d.next(k));
+    d.feed('a', limit + 1);
+    ASSERT_TRUE(d.next(k));
+    EXPECT_EQ(k, ch('a'));
+  }
+}

@@ -1,0 +1,358 @@
+// The terminal platform on a pseudo-terminal: what reaches the terminal,
+// the keys it sends, and the mode given back on every way out.
+#include "platform/terminal/terminal_platform.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "platform/terminal/terminal_main.h"
+#include "platform/terminal/terminal_mode.h"
+#include "tests/support/kitchen.h"
+
+using crumb::test::Kitchen;
+using dos::TerminalPlatform;
+
+namespace {
+
+struct Pty {
+  int master = -1;
+  int slave = -1;
+  explicit Pty(unsigned short rows = 25, unsigned short cols = 80) {
+    winsize ws{rows, cols, 0, 0};
+    if (::openpty(&master, &slave, nullptr, nullptr, &ws) != 0) throw std::runtime_error("openpty");
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+  }
+  ~Pty() {
+    ::close(master);
+    ::close(slave);
+  }
+  void send(std::string_view bytes) const { (void)!::write(master, bytes.data(), bytes.size()); }
+  // What the programs wrote, until quiet_ms pass with nothing more.
+  std::string drain(int quiet_ms = 50) const {
+    std::string out;
+    for (;;) {
+      pollfd p{master, POLLIN, 0};
+      if (::poll(&p, 1, quiet_ms) <= 0) return out;
+      char buf[4096];
+      ssize_t n = ::read(master, buf, sizeof buf);
+      if (n <= 0) return out;
+      out.append(buf, static_cast<size_t>(n));
+    }
+  }
+  // Reads until the text shows up or the time is over.
+  std::string wait_for(std::string_view text, int timeout_ms = 5000) const {
+    std::string out;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (out.find(text) == std::string::npos && std::chrono::steady_clock::now() < end) out += drain(20);
+    return out;
+  }
+  termios mode() const {
+    termios t{};
+    ::tcgetattr(slave, &t);
+    return t;
+  }
+};
+
+bool canonical(const termios& t) { return (t.c_lflag & ICANON) && (t.c_lflag & ECHO); }
+
+long ms_since(std::chrono::steady_clock::time_point t0) {
+  return static_cast<long>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count());
+}
+
+}  // namespace
+
+TEST(TerminalPlatform, TakesTheTerminalAndGivesItBack) {
+  Kitchen k;
+  Pty pty;
+  ASSERT_TRUE(canonical(pty.mode()));
+  {
+    TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+    EXPECT_FALSE(pty.mode().c_lflag & (ICANON | ECHO));
+    EXPECT_EQ(pty.drain(), "\x1b[?1049h\x1b[?7l\x1b[?25l");
+    p.present();
+    EXPECT_EQ(pty.drain(), "");  // nothing written: nothing drawn, nothing cleared
+  }
+  EXPECT_TRUE(canonical(pty.mode()));
+  EXPECT_EQ(pty.drain(), "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l");
+}
+
+TEST(TerminalPlatform, PresentWritesChangesOnly) {
+  Kitchen k;
+  Pty pty;
+  TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+  pty.drain();
+  p.locate(2, 3);
+  p.print("Hi");
+  p.present();
+  const std::string first = pty.drain();
+  EXPECT_NE(first.find("\x1b[2;3H"), std::string::npos);
+  EXPECT_NE(first.find("Hi"), std::string::npos);
+  p.present();
+  EXPECT_EQ(pty.drain(), "");
+  p.inkey();  // a poll that finds nothing presents too, and adds nothing
+  EXPECT_EQ(pty.drain(), "");
+}
+
+TEST(TerminalPlatform, TooSmallGivesOneLineThenTheWholePictureAgain) {
+  Kitchen k;
+  Pty pty(20, 60);
+  TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+  pty.drain();
+  p.locate(2, 3);
+  p.print("Hi");
+  p.present();
+  std::string out = pty.drain();
+  EXPECT_NE(out.find("This window is 60 x 20; please make it at least 80 x 25."), std::string::npos);
+  EXPECT_EQ(out.find("Hi"), std::string::npos);
+  winsize ws{25, 80, 0, 0};
+  ::ioctl(pty.master, TIOCSWINSZ, &ws);
+  ::raise(SIGWINCH);  // the test process has no controlling terminal to send it
+  p.present();
+  out = pty.drain();
+  EXPECT_EQ(out.rfind("\x1b[0m\x1b[2J", 0), 0u);
+  EXPECT_NE(out.find("Hi"), std::string::npos);
+}
+
+TEST(TerminalPlatform, KeysFromTheTerminal) {
+  Kitchen k;
+  Pty pty;
+  TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+  pty.send("\x1b[Ax\xc3\xa9");
+  EXPECT_EQ(p.wait_key(), dos::extended_key(72));
+  EXPECT_EQ(p.inkey(), "x");
+  EXPECT_EQ(p.inkey(), "\x82");
+  EXPECT_EQ(p.inkey(), "");
+  pty.send("\x1b");
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_EQ(p.wait_key(), "\x1b");
+  EXPECT_GE(ms_since(t0), dos::kEscTimeoutMs - 5);
+  EXPECT_LT(ms_since(t0), 500);
+}
+
+TEST(TerminalPlatform, PauseEndsOnAKeyThatStaysUnread) {
+  Kitchen k;
+  Pty pty;
+  TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+  auto t0 = std::chrono::steady_clock::now();
+  p.timed_pause(0.3);
+  EXPECT_GE(ms_since(t0), 295);
+  EXPECT_LT(ms_since(t0), 800);
+
+  std::thread typist([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pty.send("q");
+  });
+  t0 = std::chrono::steady_clock::now();
+  p.timed_pause(2);
+  const long waited = ms_since(t0);
+  typist.join();
+  EXPECT_GE(waited, 150);
+  EXPECT_LT(waited, 1500);
+  EXPECT_EQ(p.inkey(), "q");
+}
+
+TEST(TerminalPlatform, MissingProgramIs53AndTheModeStays) {
+  Kitchen k(false);
+  Pty pty;
+  TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+  try {
+    p.switch_program("ovenhall");
+    FAIL() << "switched";
+  } catch (const dos::DosError& e) {
+    EXPECT_EQ(e.number, 53);
+    EXPECT_EQ(e.detail, "OVENHALL");
+  }
+  EXPECT_FALSE(pty.mode().c_lflag & ICANON);
+  EXPECT_THROW(p.switch_program("../ovenhall"), dos::DosError);
+}
+
+TEST(TerminalPlatform, AProgramStartedBySwitchKeepsTheScreenAndGivesBackTheUsersMode) {
+  Kitchen k;
+  Pty pty;
+  const termios user = pty.mode();
+  const termios raw = dos::raw_mode_of(user);
+  ::tcsetattr(pty.slave, TCSANOW, &raw);  // as the previous program left it
+  ::setenv(dos::kModeVariable, dos::mode_to_text(user).c_str(), 1);
+  ::setenv(dos::kKeysVariable, dos::keys_to_text({"q", dos::extended_key(72)}).c_str(), 1);
+  {
+    TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+    EXPECT_EQ(std::getenv(dos::kModeVariable), nullptr);
+    EXPECT_EQ(pty.drain(), "\x1b[?7l\x1b[?25l");  // no new alternate screen: nothing cleared
+    EXPECT_EQ(p.inkey(), "q");
+    EXPECT_EQ(p.inkey(), dos::extended_key(72));
+    EXPECT_EQ(p.inkey(), "");
+  }
+  EXPECT_TRUE(canonical(pty.mode()));
+}
+
+TEST(TerminalPlatform, SwitchKeepsRawModeAndCarriesTheModeAndUnreadKeys) {
+  Kitchen k(false);
+  k.put("next.sh", "#!/bin/sh\necho \"MODE=${CRUMBWELL_TTY:+set} KEYS=$CRUMBWELL_KEYS\"\nstty -a\n");
+  ::chmod((k.dir() + "/next.sh").c_str(), 0755);
+  Pty pty;
+  pty.send("q");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(pty.slave, 0);
+    ::dup2(pty.slave, 1);
+    try {
+      TerminalPlatform p(k.dir(), 0, 1);
+      p.key_waiting();  // "q" read ahead, not taken
+      p.switch_program("NEXT.SH");
+    } catch (...) {
+    }
+    ::_exit(3);
+  }
+  const std::string out = pty.wait_for("speed");
+  const std::string rest = out + pty.drain(200);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_NE(rest.find("MODE=set KEYS=71"), std::string::npos) << rest;
+  EXPECT_NE(rest.find("-icanon"), std::string::npos);
+  EXPECT_NE(rest.find("-echo "), std::string::npos);
+  EXPECT_EQ(rest.find("\x1b[?1049l"), std::string::npos);  // nothing given back before the switch
+}
+
+TEST(TerminalPlatform, EveryWayOutGivesTheTerminalBack) {
+  const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT, 0};  // 0: exit() without cleanup
+  for (int sig : signals) {
+    Kitchen k;
+    Pty pty;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      rlimit none{0, 0};
+      ::setrlimit(RLIMIT_CORE, &none);
+      TerminalPlatform* p = new TerminalPlatform(k.dir(), pty.slave, pty.slave);
+      (void)p;
+      if (sig) ::raise(sig);
+      std::exit(7);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (sig) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig;
+    } else {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7);
+    }
+    EXPECT_TRUE(canonical(pty.mode())) << sig;
+    const std::string out = pty.drain();
+    EXPECT_NE(out.find("\x1b[?25h\x1b[?7h\x1b[?1049l"), std::string::npos) << sig;
+  }
+}
+
+TEST(TerminalPlatform, AnEscapingErrorIsOneLineAfterTheTerminalIsBack) {
+  Pty pty;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(pty.slave, 0);
+    ::dup2(pty.slave, 1);
+    ::dup2(pty.slave, 2);
+    ::_exit(dos::run_as_program("loafdesk", [](dos::Platform&) { dos::raise_error(53, "OVENHALL"); }));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  const std::string out = pty.drain();
+  const size_t back = out.find("\x1b[?1049l");
+  const size_t line = out.find("loafdesk: error 53 (file not found: OVENHALL)");
+  ASSERT_NE(back, std::string::npos);
+  ASSERT_NE(line, std::string::npos);
+  EXPECT_LT(back, line);
+  EXPECT_TRUE(canonical(pty.mode()));
+}
+
+TEST(TerminalPlatform, NoTerminalIsOneLine) {
+  Pty pty;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int null = ::open("/dev/null", O_RDONLY);
+    ::dup2(null, 0);
+    ::dup2(pty.slave, 1);
+    ::dup2(pty.slave, 2);
+    ::_exit(dos::run_as_program("loafdesk", [](dos::Platform&) {}));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_NE(pty.drain().find("loafdesk: needs a terminal: standard input is not one"), std::string::npos);
+}
+
+TEST(TerminalPlatform, ShellRunsInTheUsersModeUntilExit) {
+  for (const char* interpreter : {"/bin/sh", "/bin/bash"}) {
+    if (::access(interpreter, X_OK) != 0) continue;
+    Kitchen k;
+    Pty pty;
+    ::setenv("COMSPEC", interpreter, 1);
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", k.dir().c_str(), 1);  // no user start-up files
+    TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+    std::atomic<bool> back{false};
+    std::atomic<bool> forced{false};
+    std::string seen;
+    std::thread user([&] {
+      // Once the terminal is in the user's mode (the cursor shown), typed
+      // ahead; the interpreter reads it when it is ready.
+      seen = pty.wait_for("\x1b[?25h");
+      pty.send("stty -a\rEXIT\r");
+      for (int i = 0; i < 500 && !back; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (!back) {
+        forced = true;  // EXIT did not end it: leave anyway, the test fails below
+        pty.send("exit\r");
+      }
+    });
+    p.run_shell();
+    back = true;
+    std::string out = pty.drain();
+    user.join();
+    out = seen + out;
+    ::unsetenv("COMSPEC");
+    ::setenv("HOME", home.c_str(), 1);
+    EXPECT_FALSE(forced) << interpreter << ": EXIT did not end it\n" << out;
+    EXPECT_NE(out.find(" icanon"), std::string::npos) << interpreter << ": not the user's mode\n" << out;
+    EXPECT_NE(out.find(" echo "), std::string::npos) << interpreter;
+    EXPECT_FALSE(pty.mode().c_lflag & ICANON) << interpreter;
+    // After the interpreter the next frame draws everything again.
+    p.locate(1, 1);
+    p.print("M");
+    p.present();
+    EXPECT_EQ(pty.drain().rfind("\x1b[0m\x1b[2J", 0), 0u) << interpreter;
+  }
+}
+
+TEST(TerminalPlatform, PrinterOutputIsAppendedToTheSpoolFile) {
+  Kitchen k;
+  Pty pty;
+  TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+  p.lpt_write("Rye\r\n");
+  p.lpt_write("\x1b" "E" "Oat\r\n");
+  EXPECT_EQ(k.get("LPT1.PRN"), "Rye\r\n\x1b" "EOat\r\n");
+}
+
+TEST(TerminalPlatform, AnInterpreterThatCannotStartIsAnErrorAndTheModeComesBack) {
+  Kitchen k;
+  Pty pty;
+  ::setenv("COMSPEC", (k.dir() + "/NOSHELL").c_str(), 1);
+  TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+  try {
+    p.run_shell();
+    ADD_FAILURE() << "no error";
+  } catch (const dos::DosError& e) {
+    EXPECT_EQ(e.number, 53);
+  }
+  ::unsetenv("COMSPEC");
+  EXPECT_FALSE(pty.mode().c_lflag & ICANON);
+}

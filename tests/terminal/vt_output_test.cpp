@@ -1,0 +1,149 @@
+#include "platform/terminal/vt_output.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include "common/loaf_backdrop.h"
+#include "platform/cp437.h"
+#include "tests/support/kitchen.h"
+
+using crumb::test::Kitchen;
+
+namespace {
+
+std::string iconv_cp437(unsigned char byte) {
+  iconv_t cd = iconv_open("UTF-8", "CP437");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return "(no iconv)";
+  char in[1] = {static_cast<char>(byte)};
+  char out[8];
+  char* ip = in;
+  char* op = out;
+  size_t il = 1, ol = sizeof out;
+  size_t r = iconv(cd, &ip, &il, &op, &ol);
+  iconv_close(cd);
+  if (r == static_cast<size_t>(-1)) return "(failed)";
+  return std::string(out, static_cast<size_t>(op - out));
+}
+
+// A shown screen as a program finds it: nothing known, cursor hidden.
+dos::ShownScreen fresh() {
+  dos::ShownScreen s;
+  s.cursor_visible = 0;
+  return s;
+}
+
+}  // namespace
+
+TEST(Cp437Glyphs, MatchGlibcIconvOutsideTheControlRange) {
+  for (int b = 0x20; b < 256; ++b) {
+    if (b == 0x7F) continue;
+    EXPECT_EQ(dos::cp437_glyph(static_cast<std::uint8_t>(b)), iconv_cp437(static_cast<unsigned char>(b))) << b;
+  }
+}
+
+TEST(Cp437Glyphs, ControlRangeShowsPictures) {
+  EXPECT_EQ(dos::cp437_glyph(16), "►");
+  EXPECT_EQ(dos::cp437_glyph(17), "◄");
+  EXPECT_EQ(dos::cp437_glyph(1), "☺");
+  EXPECT_EQ(dos::cp437_glyph(13), "♪");
+  EXPECT_EQ(dos::cp437_glyph(0x7F), "⌂");
+  for (int b = 1; b < 0x20; ++b) EXPECT_GT(dos::cp437_glyph(static_cast<std::uint8_t>(b))[0] & 0x80, 0) << b;
+}
+
+TEST(VtOutput, OnlyWrittenCellsOnceAndOneColourCodePerRun) {
+  Kitchen k;
+  auto& p = k.platform();
+  auto shown = fresh();
+  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16), "");  // nothing written yet
+
+  p.color(14, 1);
+  p.locate(3, 5);
+  p.print("AB");
+  p.color(4, 7);
+  p.print("\x10x");
+  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16),
+            "\x1b[3;5H\x1b[0;93;44mAB\x1b[31;47m►x");
+  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16), "");
+
+  // One changed cell: moved to, no colour code (same as last set).
+  p.locate(3, 5);
+  p.color(4, 7);
+  p.print("C");
+  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16), "\x1b[3;5HC");
+  // The same glyph in another colour is a change; blinking is SGR 5, and off again 25.
+  p.locate(3, 6);
+  p.color(20, 0);
+  p.print("B");
+  p.color(3, 0);
+  p.print("\x10");
+  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16), "\x1b[5;40mB\x1b[25;36m►");
+  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16), "");
+}
+
+TEST(VtOutput, DosColoursToSgr) {
+  const int ansi_fg[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
+  for (int fg = 0; fg < 32; ++fg) {
+    Kitchen k;
+    auto& p = k.platform();
+    auto shown = fresh();
+    p.color(fg, 15);  // background taken modulo 8: 7, white as 47
+    p.print("x");
+    std::string want = "\x1b[1;1H\x1b[0;" + std::string(fg >= 16 ? "5;" : "") + std::to_string(ansi_fg[fg % 16]) + ";47mx";
+    EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16), want) << fg;
+  }
+}
+
+TEST(VtOutput, TruecolorUsesTheCgaPalette) {
+  Kitchen k;
+  auto& p = k.platform();
+  auto shown = fresh();
+  p.color(6, 9);  // brown on blue
+  p.print("x");
+  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::truecolor),
+            "\x1b[1;1H\x1b[0;38;2;170;85;0;48;2;0;0;170mx");
+  EXPECT_EQ(dos::colour_depth_for("truecolor"), dos::ColourDepth::truecolor);
+  EXPECT_EQ(dos::colour_depth_for("24bit"), dos::ColourDepth::truecolor);
+  EXPECT_EQ(dos::colour_depth_for(nullptr), dos::ColourDepth::ansi16);
+  EXPECT_EQ(dos::colour_depth_for("yes"), dos::ColourDepth::ansi16);
+}
+
+TEST(VtOutput, CursorShownOnlyForTheLineEditor) {
+  Kitchen k;
+  auto& p = k.platform();
+  auto shown = fresh();
+  p.locate(12, 40);
+  p.keys("ab\r");
+  p.print("? ");
+  // While the editor waits the cursor stands after the prompt.
+  dos::Video v = p.video();
+  v.cursor_shown = true;
+  EXPECT_EQ(dos::frame_update(shown, v, dos::ColourDepth::ansi16), "\x1b[12;40H\x1b[0;37;40m? \x1b[?25h");
+  EXPECT_EQ(dos::frame_update(shown, v, dos::ColourDepth::ansi16), "");
+  v.cursor_shown = false;
+  EXPECT_EQ(dos::frame_update(shown, v, dos::ColourDepth::ansi16), "\x1b[?25l");
+}
+
+TEST(VtOutput, PositionsAfterColumn80AndAfterAClear) {
+  Kitchen k;
+  auto& p = k.platform();
+  auto shown = fresh();
+  p.locate(1, 80);
+  p.print("ab");  // b wraps to row 2
+  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16), "\x1b[1;80H\x1b[0;37;40ma\x1b[2;1Hb");
+  dos::forget_shown(shown, true);
+  shown.cursor_visible = 0;
+  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16),
+            "\x1b[0m\x1b[2J\x1b[1;80H\x1b[0;37;40ma\x1b[2;1Hb");
+}
+
+TEST(VtOutput, BackdropThenTheSameFrameAgain) {
+  Kitchen k;
+  auto& p = k.platform();
+  auto shown = fresh();
+  crumb::draw_loaf_backdrop(p, {12, 6});
+  const std::string first = dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16);
+  EXPECT_EQ(first.substr(0, 6), "\x1b[1;1H");
+  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16), "");
+  crumb::draw_loaf_backdrop(p, {12, 6});  // redrawn the same: nothing to send
+  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16), "");
+}
