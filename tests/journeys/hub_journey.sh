@@ -64,7 +64,12 @@ done
 # The title and the clock in the top border.
 wait_for "Yeastly The Crumbwell Ann !"
 clock_now() { date -d "$1" '+%l:%M %p' | sed 's/AM$/Am/; s/PM$/Pm/'; }
-row2=$(screen | sed -n 2p)
+# The first frame goes out before the first poll draws the clock.
+for ((i = 0; i < 100; i++)); do
+  row2=$(screen | sed -n 2p)
+  grep -qF "◄" <<<"${row2:60}" && break
+  sleep 0.05
+done
 grep -qF "►$(clock_now now)◄" <<<"$row2" || grep -qF "►$(clock_now '1 minute ago')◄" <<<"$row2" ||
   fail "the clock does not show the time: $row2"
 screen | sed -n 2p | grep -qE '►[A-Z][a-z]{2} [0-3][0-9],[0-9]{2}◄' || fail "no date in the top border"
@@ -85,13 +90,12 @@ wait_for "1. Read recipe files"
 # Read recipe files: the loading box, the recipe program (its loaf
 # backdrop), and back on the Recipes pull-down.
 keys 1
-wait_for "┤" 10
-for ((i = 0; i < 10; i++)); do
-  screen | grep -qF "Enter or read recipes for The Crumbwell" && ! screen | grep -qF "┤" && break
-  sleep 2
-  # A recipe task that waits for the user is left with Esc.
-  screen | grep -qF "┤" && keys Escape
-done
+wait_for "loading module." 5
+# The recipe program asks for the machine; keep it, then leave the chooser.
+wait_for "Do you want the recipe in the" 10
+keys y
+wait_for "Choose the Recipe" 5
+keys Escape
 wait_gone "┤" 20
 wait_for "Enter or read recipes for The Crumbwell"
 wait_for "1. Read recipe files"
