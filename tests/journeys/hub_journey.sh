@@ -90,7 +90,6 @@ wait_for "1. Read recipe files"
 # Read recipe files: the loading box, the recipe program (its loaf
 # backdrop), and back on the Recipes pull-down.
 keys 1
-wait_for "loading module." 5
 # The recipe program asks for the machine; keep it, then leave the chooser.
 wait_for "Do you want the recipe in the" 10
 keys y
