@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/loaf_backdrop.h"
+#include "common/setup_records.h"
 #include "platform/platform.h"
 
 namespace crumb {
@@ -12,6 +13,10 @@ struct RecipeProgram {
   explicit RecipeProgram(dos::Platform& p) : platform(p) {}
   dos::Platform& platform;
   BackdropColours backdrop{12, 6};
+
+  // ---- printing a shown recipe ----
+  // The baker as print_recipe last read "PERSON.INF"; the cards name them.
+  PersonalInfo person;
 };
 
 // The program's start: backdrop 12 on 6, the trap armed, the task that
