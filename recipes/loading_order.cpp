@@ -23,9 +23,7 @@ PrintLines order_ingredients(std::string_view format_code, std::span<const Recip
       const RecipeLineView& line = lines[i];
       // Classes are singles compared exactly: 2.5 or 0 match no slot.
       if (line.ingredient_class != order[slot]) continue;
-      ++out.shown_count;
       const bool go_on = show_line(static_cast<int>(i));
-      // The print lines end at 30; the pages still show every placed line.
       if (out.placed_count < kPrintLineCapacity)
         out.lines[out.placed_count++] = {std::string(line.ingredient_name), std::string(line.measure),
                                          std::string(line.amount)};

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "recipes/print_handoff.h"
+
 namespace crumb {
 
 // Slots 1 to 16 (entries 0 to 15) hold the classes in loading order; the
@@ -26,19 +28,13 @@ struct RecipeLineView {
   std::string_view measure;
 };
 
-// One ingredient of the shown recipe as the printouts take it.
-struct PrintLine {
-  std::string ingredient_name;
-  std::string measure;
-  std::string amount;
-};
-
-inline constexpr int kPrintLineCapacity = 30;
+// Every placed ingredient gets a print line, so a printout never loses an
+// ingredient the pages showed: the table holds as many as a recipe can.
+inline constexpr int kPrintLineCapacity = 40;
 
 struct PrintLines {
   std::array<PrintLine, kPrintLineCapacity> lines;  // entries 0 to placed_count - 1
-  int placed_count = 0;  // print lines filled: the first 30 placed ingredients at most
-  int shown_count = 0;   // every placed ingredient: all of them reach the pages
+  int placed_count = 0;
 };
 
 // Walks the order of the format class by class and, within a class, the

@@ -4,6 +4,8 @@
 
 #include "recipes/loading_order.h"
 #include "recipes/machine_choice.h"
+#include "recipes/print_handoff.h"
+#include "recipes/print_recipe.h"
 #include "recipes/recipe_chooser.h"
 #include "recipes/rescaling.h"
 
@@ -102,7 +104,7 @@ struct Pages {
     return true;
   }
 
-  // The notes page; returns the key chosen: Space, Esc or A.
+  // The notes page; returns the key chosen: Space, Esc, P or A.
   char show_notes_page() {
     dos::Platform& p = program.platform;
     draw_loaf_backdrop(p, program.backdrop);
@@ -116,17 +118,19 @@ struct Pages {
     }
     print_pieces(p, 23, 7, {{4, " SPACE "}, {0, " - last "}});
     print_pieces(p, 23, 25, {{4, " ESC "}, {0, " - Main menu"}});
+    print_pieces(p, 23, 45, {{4, " P "}, {0, " - Print"}});
     print_pieces(p, 23, 60, {{4, " A "}, {0, " - another"}});
     const char key = wait_for_key(p,
                                   " \x1b"
-                                  "Aa");
-    return key == 'a' ? 'A' : key;
+                                  "PpAa");
+    return key == 'a' ? 'A' : key == 'p' ? 'P' : key;
   }
 };
 
 // Reads, rescales and shows the recipe from its first page to the
 // next-slice prompt; false when the baker leaves at a page break.
-bool show_recipe(RecipeProgram& program, const MachineChoice& choice, const std::string& recipe_name) {
+bool show_recipe(RecipeProgram& program, const MachineChoice& choice, const std::string& recipe_name,
+                 MachineDecision& decision) {
   dos::Platform& p = program.platform;
   draw_loaf_backdrop(p, program.backdrop);
   Pages pages{program, recipe_name};
@@ -139,7 +143,7 @@ bool show_recipe(RecipeProgram& program, const MachineChoice& choice, const std:
     rescale_amount(direction, recipe.ingredients[i].amount, recipe.ingredients[i].measure);
 
   pages.draw_title();
-  const MachineDecision decision = decide_machine_format(choice.make, choice.capacity_group, choice.answers);
+  decision = decide_machine_format(choice.make, choice.capacity_group, choice.answers);
   show_capacity_note(p, choice.make, decision.capacity_note);
 
   std::array<RecipeLineView, kMaxIngredients> lines;
@@ -160,23 +164,51 @@ bool show_recipe(RecipeProgram& program, const MachineChoice& choice, const std:
   return true;
 }
 
-}  // namespace
+// The recipe as it was just shown, for the printouts.
+PrintHandoff shown_recipe(const RecipeProgram& program, const std::string& recipe_name, const MachineChoice& choice,
+                          const MachineDecision& decision) {
+  PrintHandoff h;
+  h.recipe_name = recipe_name;
+  h.machine_format = static_cast<float>(decision.format);
+  h.make = choice.make;
+  h.capacity_note = static_cast<float>(decision.capacity_note);
+  const PrintLines& shown = program.print_lines;
+  h.lines.assign(shown.lines.begin(), shown.lines.begin() + shown.placed_count);
+  const auto notes = static_cast<int>(program.recipe.note_count);
+  h.notes.assign(program.recipe.notes.begin(), program.recipe.notes.begin() + notes);
+  return h;
+}
 
-void read_recipe(RecipeProgram& program) {
+// One run of the read task, from the machine question on; true when the
+// baker asks after a printout for another recipe, which is a fresh run.
+bool read_recipe_run(RecipeProgram& program) {
   dos::Platform& p = program.platform;
   MachineChoice choice;  // the unlisted-machine answers last for the whole run
   for (;;) {
     choose_machine(p, program.backdrop, choice);
     const RecipeChoice chosen = choose_recipe(program);
-    if (chosen.choice_status == "ESC") return;
+    if (chosen.choice_status == "ESC") return false;
     choice.capacity_group = choose_capacity(p, program.backdrop);
     const std::string recipe_name = chosen_recipe_name(program, chosen.chosen_number);
+    MachineDecision decision;
     char key = ' ';
     while (key == ' ') {
-      if (!show_recipe(program, choice, recipe_name)) return;
+      if (!show_recipe(program, choice, recipe_name, decision)) return false;
       key = Pages{program, recipe_name}.show_notes_page();
     }
-    if (key == '\x1b') return;
+    if (key == '\x1b') return false;
+    if (key == 'P') {
+      write_print_handoff(p, shown_recipe(program, recipe_name, choice, decision));
+      print_recipe(program);
+      return view_another_recipe(program);
+    }
+  }
+}
+
+}  // namespace
+
+void read_recipe(RecipeProgram& program) {
+  while (read_recipe_run(program)) {
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/loaf_backdrop.h"
+#include "common/setup_records.h"
 #include "platform/platform.h"
 #include "recipes/loading_order.h"
 #include "recipes/recipe_files.h"
@@ -24,6 +25,10 @@ struct RecipeProgram {
   // The shown recipe in loading order, refilled at every showing.
   PrintLines print_lines;
   // ---- end of the recipe databank -----------------------------------------
+
+  // ---- printing a shown recipe ----
+  // The baker as print_recipe last read "PERSON.INF"; the cards name them.
+  PersonalInfo person;
 };
 
 // The program's start: backdrop 12 on 6, the trap armed, the task that

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/dos_files.h"
+#include "platform/printer.h"
 #include "platform/terminal/command_interpreter.h"
 #include "platform/terminal/terminal_mode.h"
 #include "platform/terminal/terminal_restore.h"
@@ -234,22 +235,8 @@ void TerminalPlatform::present() {
 
 // ---- printer -------------------------------------------------------------
 
-// The printer for now: the spool file "LPT1.PRN" of the current directory.
-void TerminalPlatform::lpt_write(std::string_view bytes) {
-  const std::string path = directory() + "/LPT1.PRN";
-  int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) raise_error(kDeviceFault, "LPT1.PRN");
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      raise_error(kDeviceFault, "LPT1.PRN");
-    }
-    bytes.remove_prefix(static_cast<size_t>(n));
-  }
-  ::close(fd);
-}
+// Where the printout goes is the printer stand-in's own setting.
+void TerminalPlatform::lpt_write(std::string_view bytes) { lpt_send(directory(), bytes); }
 
 // ---- programs ------------------------------------------------------------
 

@@ -69,7 +69,6 @@ TEST(LoadingOrder, ClassByClassThenFileOrder) {
 TEST(LoadingOrder, PrintLinesFollowThePlacing) {
   const crumb::PrintLines out = crumb::order_ingredients("pan", kRecipe, [](int) { return true; });
   EXPECT_EQ(out.placed_count, 5);
-  EXPECT_EQ(out.shown_count, 5);
   const char* want[5][3] = {{"bread flour", "cups", "3"},
                             {"rye flour", "cup", ".5"},
                             {"butter", "tbsps", "2"},
@@ -90,10 +89,10 @@ TEST(LoadingOrder, LeavingAtAPageBreakStopsAtOnce) {
   int calls = 0;
   const crumb::PrintLines out = crumb::order_ingredients("dak", kRecipe, [&](int) { return ++calls < 2; });
   EXPECT_EQ(calls, 2);
-  EXPECT_EQ(out.shown_count, 2);
+  EXPECT_EQ(out.placed_count, 2);
 }
 
-TEST(LoadingOrder, FortyLinesAllShownThirtyPrinted) {
+TEST(LoadingOrder, FortyLinesAllShownAndAllPrinted) {
   std::vector<std::string> names;
   for (int i = 0; i < 40; ++i) names.push_back("item " + std::to_string(i));
   std::vector<RecipeLineView> lines;
@@ -102,8 +101,7 @@ TEST(LoadingOrder, FortyLinesAllShownThirtyPrinted) {
   int calls = 0;
   const crumb::PrintLines out = crumb::order_ingredients("dak", lines, [&](int) { return ++calls > 0; });
   EXPECT_EQ(calls, 40);
-  EXPECT_EQ(out.shown_count, 40);
-  EXPECT_EQ(out.placed_count, 30);
+  EXPECT_EQ(out.placed_count, 40);
   // Yeast lines (classes 1) come first: items 0, 16 and 32.
   EXPECT_EQ(out.lines[0].ingredient_name, "item 0");
   EXPECT_EQ(out.lines[2].ingredient_name, "item 32");

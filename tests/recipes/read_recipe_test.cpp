@@ -177,7 +177,7 @@ TEST(ReadRecipe, TheNotesPageAndItsKeys) {
   Loafdesk d;
   d.make("Panasonic");
   const std::string to_notes = "Y1\r3  ";
-  ASSERT_EQ(d.run(to_notes + "pPx"), "");  // printing is not offered here
+  ASSERT_EQ(d.run(to_notes + "x"), "");
   EXPECT_EQ(d.at(4, 20, 21), "Recipe for : Fourteen");
   EXPECT_EQ(d.at(5, 19, 46), std::string(46, '~'));
   EXPECT_EQ(d.at(8, 14, 14), "Recipe Notes :");
@@ -191,7 +191,9 @@ TEST(ReadRecipe, TheNotesPageAndItsKeys) {
   EXPECT_EQ(d.at(23, 25, 17), " ESC  - Main menu");
   expect_colours(d, 23, 25, 5, 4, 7);
   expect_colours(d, 23, 30, 12, 0, 7);
-  EXPECT_EQ(d.at(23, 45, 5), kBackdropRow);
+  EXPECT_EQ(d.at(23, 45, 11), " P  - Print");
+  expect_colours(d, 23, 45, 3, 4, 7);
+  expect_colours(d, 23, 48, 8, 0, 7);
   EXPECT_EQ(d.at(23, 60, 13), " A  - another");
   expect_colours(d, 23, 60, 3, 4, 7);
   expect_colours(d, 23, 63, 10, 0, 7);
@@ -206,6 +208,28 @@ TEST(ReadRecipe, TheNotesPageAndItsKeys) {
   EXPECT_EQ(d.at(10, 20, 22), "What Bread Capacity : ");
   ASSERT_EQ(d.run(to_notes + "AY2\r1"), "");
   EXPECT_EQ(d.at(4, 20, 17), "Recipe for : Trio");
+}
+
+TEST(ReadRecipe, PrintsTheRecipeAsShownThenAsksForAnother) {
+  Loafdesk d;
+  d.make("Panasonic");
+  d.kitchen.put("CARD.FRM", "3,\"8.5 x 11 sheet\"\r\n");
+  const std::string printed = "Y2\r1 p ";  // Trio for one pound, P, Space starts the sheet
+  ASSERT_EQ(d.run(printed), "");
+  EXPECT_EQ(d.kitchen.get("RECSTAY.DAT"),
+            "\"Trio\",2,3,0,\"Panasonic\",0\r\n"
+            "\"flour\",\"cups\",\"2\"\r\n\"water\",\"cup\",\"1\"\r\n\"yeast\",\"tsps\",\"2\"\r\n");
+  EXPECT_NE(d.p.printed.find("Trio"), std::string::npos);
+  EXPECT_EQ(d.at(12, 20, 44), "Would you care to view another recipe? (Y/N)");
+  EXPECT_EQ(d.run(printed + "xn"), "ovenhall");
+  // Y starts a fresh run at the machine question; Esc at the printer's
+  // prompt still leads to the question.
+  ASSERT_EQ(d.run(printed + "Y"), "");
+  EXPECT_EQ(d.at(12, 28, 17), "Panasonic format?");
+  const size_t before = d.p.printed.size();
+  ASSERT_EQ(d.run("Y2\r1 P\x1b"), "");
+  EXPECT_EQ(d.p.printed.size(), before);
+  EXPECT_EQ(d.at(12, 20, 44), "Would you care to view another recipe? (Y/N)");
 }
 
 TEST(ReadRecipe, RecipeWithoutNotesShowsTheHeadingAndHintsOnly) {

@@ -1,0 +1,204 @@
+#include "platform/printer.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+
+#ifdef __linux__
+#include <linux/lp.h>
+#endif
+
+#include "platform/dos_error.h"
+
+namespace dos {
+
+namespace {
+
+// The parallel-port status bits as the Linux lp driver reports them.
+constexpr int kStatusError = 0x08;     // active low
+constexpr int kStatusSelected = 0x10;  // on line
+constexpr int kStatusPaperOut = 0x20;
+
+int fault_for_errno(int err, bool device) {
+  if (device && err == ENOSPC) return kOutOfPaper;  // how the lp driver says paper out
+  if (err == EAGAIN || err == EWOULDBLOCK || err == ETIMEDOUT || err == EBUSY) return kDeviceTimeout;
+  return kDeviceFault;
+}
+
+// The device's own report, 0 where it has none (not a port, or ready).
+int device_status_error(int fd) {
+#ifdef LPGETSTATUS
+  int status = 0;
+  if (::ioctl(fd, LPGETSTATUS, &status) == 0) return printer_status_error(status);
+#else
+  (void)fd;
+#endif
+  return 0;
+}
+
+void send_to_file(const std::string& path, std::string_view bytes) {
+  struct stat st;
+  const bool device = ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+  // A printer that is not plugged in has no device node; never make a
+  // plain file in its place.
+  const bool may_create = !device && path.rfind("/dev/", 0) != 0;
+  int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | (may_create ? O_CREAT : 0);
+  int fd = ::open(path.c_str(), flags, 0644);
+  if (fd < 0) raise_error(fault_for_errno(errno, device), path);
+  if (device) {
+    if (int fault = device_status_error(fd)) {
+      ::close(fd);
+      raise_error(fault, path);
+    }
+  }
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      int err = n < 0 ? errno : EIO;
+      int fault = device ? device_status_error(fd) : 0;
+      ::close(fd);
+      raise_error(fault ? fault : fault_for_errno(err, device), path);
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  if (::close(fd) != 0 && !device) raise_error(fault_for_errno(errno, device), path);
+}
+
+using Clock = std::chrono::steady_clock;
+
+int ms_left(Clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left < 0 ? 0 : static_cast<int>(left);
+}
+
+// Runs the command with the bytes on its standard input. It fails when it
+// cannot be started, stops reading, exits non-zero or outlives the timeout.
+void send_to_command(const PrinterDestination& d, std::string_view bytes) {
+  if (d.argv.empty()) raise_error(kDeviceFault, "no print command");
+  std::vector<char*> argv;
+  for (const std::string& a : d.argv) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) raise_error(kDeviceFault, d.argv[0]);
+  pid_t pid = ::fork();
+  if (pid < 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    raise_error(kDeviceFault, d.argv[0]);
+  }
+  if (pid == 0) {
+    // The command must not write over the full-screen terminal.
+    int null_fd = ::open("/dev/null", O_WRONLY);
+    ::dup2(fds[0], 0);
+    if (null_fd >= 0) {
+      ::dup2(null_fd, 1);
+      ::dup2(null_fd, 2);
+    }
+    ::execvp(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(fds[0]);
+
+  // A command that stops reading must give a fault, not end the program.
+  struct sigaction ignore = {};
+  struct sigaction old = {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &ignore, &old);
+  ::fcntl(fds[1], F_SETFL, O_NONBLOCK);
+
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(d.command_timeout_ms);
+  bool timed_out = false;
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fds[1], bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      pollfd p{fds[1], POLLOUT, 0};
+      if (::poll(&p, 1, ms_left(deadline)) == 0) {
+        timed_out = true;
+        break;
+      }
+      continue;
+    }
+    break;  // the command has stopped reading; its exit status tells
+  }
+  ::close(fds[1]);
+  ::sigaction(SIGPIPE, &old, nullptr);
+  if (timed_out) ::kill(pid, SIGKILL);
+
+  int status = 0;
+  for (;;) {
+    pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r == pid) break;
+    if (r < 0 && errno != EINTR) raise_error(kDeviceFault, d.argv[0]);
+    if (!timed_out && ms_left(deadline) == 0) {
+      timed_out = true;
+      ::kill(pid, SIGKILL);
+    }
+    ::poll(nullptr, 0, 5);
+  }
+  if (timed_out) raise_error(kDeviceTimeout, d.argv[0]);
+  if (!bytes.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) raise_error(kDeviceFault, d.argv[0]);
+}
+
+}  // namespace
+
+int printer_status_error(int status) {
+  if (status & kStatusPaperOut) return kOutOfPaper;
+  if (!(status & kStatusSelected)) return kDeviceTimeout;
+  if (!(status & kStatusError)) return kDeviceFault;
+  return 0;
+}
+
+PrinterDestination printer_destination(const char* setting, const std::string& kitchen_dir) {
+  PrinterDestination d;
+  std::string s = setting ? setting : "";
+  if (s.empty()) {
+    d.path = kitchen_dir + "/" + kSpoolFileName;
+    return d;
+  }
+  if (s[0] == '|') {
+    d.is_command = true;
+    std::string word;
+    for (char c : s.substr(1)) {
+      if (c == ' ' || c == '\t') {
+        if (!word.empty()) d.argv.push_back(word);
+        word.clear();
+      } else {
+        word.push_back(c);
+      }
+    }
+    if (!word.empty()) d.argv.push_back(word);
+    return d;
+  }
+  d.path = s[0] == '/' ? s : kitchen_dir + "/" + s;
+  return d;
+}
+
+void lpt_send_to(const PrinterDestination& destination, std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (destination.is_command) {
+    send_to_command(destination, bytes);
+  } else {
+    send_to_file(destination.path, bytes);
+  }
+}
+
+void lpt_send(const std::string& kitchen_dir, std::string_view bytes) {
+  lpt_send_to(printer_destination(std::getenv(kPrinterSetting), kitchen_dir), bytes);
+}
+
+}  // namespace dos

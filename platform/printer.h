@@ -1,0 +1,48 @@
+// The printer port LPT1 of the stand-in: a byte stream of code page 437 text,
+// CR LF and ESC/P codes, taken whole to a destination that one setting of the
+// stand-in's own chooses (CRUMB_PRINTER):
+//   unset or empty   the spool file LPT1.PRN of the kitchen directory, grown
+//                    by appending one printout after another;
+//   a path           a printer device such as /dev/usb/lp0 (its status is
+//                    checked before writing) or a file, appended to; a
+//                    relative path is taken from the kitchen directory;
+//   "|command args"  a print command that takes the raw stream on its input,
+//                    e.g. "|lp -o raw"; split at blanks and run without a
+//                    shell, its output discarded; one command run per send.
+// A destination that cannot be opened or written, a device reporting no
+// paper, off line or an error, or a command that fails or hangs is a printer
+// fault: DosError 27 (out of paper), 24 (timeout, off line) or 25 (device
+// fault). Bytes already handed over stay handed over.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dos {
+
+inline constexpr char kPrinterSetting[] = "CRUMB_PRINTER";
+inline constexpr char kSpoolFileName[] = "LPT1.PRN";
+
+struct PrinterDestination {
+  bool is_command = false;
+  std::string path;                // the file or device, when not a command
+  std::vector<std::string> argv;   // the command and its arguments
+  int command_timeout_ms = 30000;  // a command still running after this is killed (24)
+};
+
+// The destination a setting names; setting may be null (unset).
+PrinterDestination printer_destination(const char* setting, const std::string& kitchen_dir);
+
+// Sends the bytes to the destination, or raises the printer fault.
+void lpt_send_to(const PrinterDestination& destination, std::string_view bytes);
+
+// What a backend's lpt_write calls: the destination that CRUMB_PRINTER names
+// for the kitchen, then the bytes.
+void lpt_send(const std::string& kitchen_dir, std::string_view bytes);
+
+// The fault a parallel-port status byte (LPGETSTATUS) reports: 27 paper out,
+// 24 off line, 25 error, 0 ready.
+int printer_status_error(int status);
+
+}  // namespace dos

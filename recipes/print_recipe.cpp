@@ -1,0 +1,142 @@
+#include "recipes/print_recipe.h"
+
+#include <string_view>
+
+#include "common/printer_lines.h"
+#include "recipes/print_handoff.h"
+#include "recipes/recipe_printouts.h"
+
+namespace crumb {
+
+namespace {
+
+void show(dos::Platform& p, int row, int col, int fg, std::string_view text) {
+  p.locate(row, col);
+  p.color(fg, 7);
+  p.print(text);
+}
+
+void show_escape_hint(dos::Platform& p) {
+  show(p, 18, 26, 4, " ESC ");
+  show(p, 18, 31, 0, " to return to Main menu");
+  p.color(0, 7);
+}
+
+// A card's paper-out question. Y sends ESC "8" at once, so the sensor is
+// off for the card; false for Esc (nothing sent).
+bool paper_out_question(RecipeProgram& program) {
+  dos::Platform& p = program.platform;
+  draw_loaf_backdrop(p, program.backdrop);
+  show(p, 10, 25, 0, "For printing ease on a small card");
+  show(p, 12, 18, 0, "do you want to ");
+  show(p, 12, 33, 4, "DISABLE ");
+  show(p, 12, 41, 0, "Paper-Out sensor? (Y/N)");
+  show_escape_hint(p);
+  for (;;) {
+    const dos::Key k = p.wait_key();
+    if (k == "\x1b") return false;
+    if (k == "N" || k == "n") return true;
+    if (k == "Y" || k == "y") {
+      Printout out;
+      print_command_line(out,
+                         "\x1b"
+                         "8");
+      send_printout(p, out);
+      return true;
+    }
+  }
+}
+
+// False for Esc.
+bool start_prompt(RecipeProgram& program) {
+  dos::Platform& p = program.platform;
+  draw_loaf_backdrop(p, program.backdrop);
+  show(p, 10, 25, 0, "To begin printing...........");
+  show(p, 12, 25, 0, ".........press ");
+  show(p, 12, 40, 4, "SPACE-BAR ");
+  show_escape_hint(p);
+  for (;;) {
+    const dos::Key k = p.wait_key();
+    if (k == "\x1b") return false;
+    if (k == " ") return true;
+  }
+}
+
+void wait_for_space(dos::Platform& p) {
+  while (p.wait_key() != " ") {
+  }
+}
+
+}  // namespace
+
+void print_recipe(RecipeProgram& program) {
+  dos::Platform& p = program.platform;
+  program.backdrop = {12, 6};
+  const float medium = read_card_format(p).format_number;
+  const bool card_3x5 = medium == static_cast<float>(medium_card_3x5);
+  const bool card_6x4 = medium == static_cast<float>(medium_card_6x4);
+  if ((card_3x5 || card_6x4) && !paper_out_question(program)) return;
+  if (!start_prompt(program)) return;
+  program.person = read_personal_info(p);
+  if (card_3x5) {
+    print_card_3x5(program);
+  } else if (card_6x4) {
+    print_card_6x4(program);
+  } else {
+    print_recipe_sheet(program);
+  }
+}
+
+void print_card_3x5(RecipeProgram& program) {
+  dos::Platform& p = program.platform;
+  const PrintHandoff recipe = read_print_handoff(p);
+  Printout out;
+  lay_out_card_3x5_front(out, recipe, program.person);
+  send_printout(p, out);
+
+  // Turning the card cannot be skipped: the back follows after Space.
+  draw_loaf_backdrop(p, program.backdrop);
+  show(p, 12, 22, 0, "When printing stops.......");
+  show(p, 14, 22, 0, "Reverse card to print on back....");
+  show(p, 16, 22, 0, "Press Space-bar when ready.");
+  wait_for_space(p);
+
+  draw_loaf_backdrop(p, program.backdrop);
+  show(p, 12, 22, 0, "Please hold on............");
+  show(p, 14, 22, 0, "     .......Printing in progress  ");
+  p.present();  // seen while a slow printer takes the back
+  lay_out_card_3x5_back(out, recipe);
+  send_printout(p, out);
+}
+
+void print_card_6x4(RecipeProgram& program) {
+  dos::Platform& p = program.platform;
+  const PrintHandoff recipe = read_print_handoff(p);
+  Printout out;
+  lay_out_card_6x4(out, recipe, program.person);
+  send_printout(p, out);
+}
+
+void print_recipe_sheet(RecipeProgram& program) {
+  dos::Platform& p = program.platform;
+  const PrintHandoff recipe = read_print_handoff(p);
+  Printout out;
+  lay_out_recipe_sheet(out, recipe);
+  send_printout(p, out);
+}
+
+bool view_another_recipe(RecipeProgram& program) {
+  dos::Platform& p = program.platform;
+  draw_loaf_backdrop(p, program.backdrop);
+  show(p, 12, 20, 0, "Would you care to view another recipe? (Y/N)");
+  for (;;) {
+    const dos::Key k = p.wait_key();
+    if (k == "N" || k == "n") return false;
+    if (k == "Y" || k == "y") {
+      show(p, 20, 20, 0, "         Loading  Files......");
+      return true;
+    }
+  }
+}
+
+}  // namespace crumb

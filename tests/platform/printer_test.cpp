@@ -1,0 +1,109 @@
+#include "platform/printer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/kitchen.h"
+
+using dos::PrinterDestination;
+
+namespace {
+
+int fault_of(const PrinterDestination& d, std::string_view bytes) {
+  try {
+    dos::lpt_send_to(d, bytes);
+  } catch (const dos::DosError& e) {
+    return e.number;
+  }
+  return 0;
+}
+
+PrinterDestination command(std::vector<std::string> argv, int timeout_ms = 30000) {
+  PrinterDestination d;
+  d.is_command = true;
+  d.argv = std::move(argv);
+  d.command_timeout_ms = timeout_ms;
+  return d;
+}
+
+}  // namespace
+
+TEST(Printer, DestinationFromTheSetting) {
+  PrinterDestination d = dos::printer_destination(nullptr, "/k");
+  EXPECT_FALSE(d.is_command);
+  EXPECT_EQ(d.path, "/k/LPT1.PRN");
+  EXPECT_EQ(dos::printer_destination("", "/k").path, "/k/LPT1.PRN");
+  EXPECT_EQ(dos::printer_destination("/dev/usb/lp0", "/k").path, "/dev/usb/lp0");
+  EXPECT_EQ(dos::printer_destination("paper/out.prn", "/k").path, "/k/paper/out.prn");
+  d = dos::printer_destination("|lp  -o raw -d 'a b'", "/k");
+  EXPECT_TRUE(d.is_command);
+  EXPECT_EQ(d.argv, (std::vector<std::string>{"lp", "-o", "raw", "-d", "'a", "b'"}));
+}
+
+TEST(Printer, SpoolFileGrowsOnePrintoutAfterAnother) {
+  crumb::test::Kitchen k;
+  const std::string a = "first\r\n\x1b@\r\n", b = "second \xb0\r\n";
+  ::unsetenv(dos::kPrinterSetting);
+  dos::lpt_send(k.dir(), a);
+  dos::lpt_send(k.dir(), "");
+  dos::lpt_send(k.dir(), b);
+  EXPECT_EQ(k.get("LPT1.PRN"), a + b);
+
+  ::setenv(dos::kPrinterSetting, "other.prn", 1);
+  dos::lpt_send(k.dir(), a);
+  ::unsetenv(dos::kPrinterSetting);
+  EXPECT_EQ(k.get("other.prn"), a);
+  EXPECT_EQ(k.get("LPT1.PRN"), a + b);
+}
+
+TEST(Printer, UnopenableDestinationsAreDeviceFaults) {
+  crumb::test::Kitchen k;
+  PrinterDestination d;
+  d.path = k.dir() + "/no-such-dir/LPT1.PRN";
+  EXPECT_EQ(fault_of(d, "x\r\n"), 25);
+  d.path = k.dir();  // a directory
+  EXPECT_EQ(fault_of(d, "x\r\n"), 25);
+  // A printer that is not plugged in: its node is never made as a file.
+  d.path = "/dev/crumb-no-printer";
+  EXPECT_EQ(fault_of(d, "x\r\n"), 25);
+  EXPECT_FALSE(std::filesystem::exists(d.path));
+}
+
+TEST(Printer, CharacterDeviceWithoutPortStatusIsWritten) {
+  PrinterDestination d;
+  d.path = "/dev/null";
+  EXPECT_EQ(fault_of(d, "x\r\n"), 0);
+}
+
+TEST(Printer, PortStatus) {
+  const std::pair<int, int> cases[] = {
+      {0x18, 0},  {0x98, 0},  {0xd8, 0},  // selected, no error (busy and ack bits do not matter)
+      {0x38, 27}, {0x28, 27},             // paper out, on line or not
+      {0x08, 24},                         // off line
+      {0x10, 25},                         // error
+  };
+  for (auto [status, fault] : cases) EXPECT_EQ(dos::printer_status_error(status), fault) << status;
+}
+
+TEST(Printer, CommandTakesTheRawStream) {
+  crumb::test::Kitchen k;
+  const std::string out = k.dir() + "/taken";
+  const std::string bytes = std::string("\x1b@\r\n") + std::string(200000, 'x') + "\r\n";
+  EXPECT_EQ(fault_of(command({"tee", out}), bytes), 0);
+  EXPECT_EQ(k.get("taken"), bytes);
+}
+
+TEST(Printer, FailingCommandsAreFaults) {
+  EXPECT_EQ(fault_of(command({"false"}), "x\r\n"), 25);
+  EXPECT_EQ(fault_of(command({"crumb-no-such-print-command"}), "x\r\n"), 25);
+  EXPECT_EQ(fault_of(command({}), "x\r\n"), 25);
+  // Stops reading before the printout is taken.
+  EXPECT_EQ(fault_of(command({"true"}), std::string(1 << 20, 'x')), 25);
+  // Never ends: killed at the time limit.
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(fault_of(command({"sleep", "10"}, 200), "x\r\n"), 24);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
