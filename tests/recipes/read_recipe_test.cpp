@@ -146,6 +146,14 @@ TEST(ReadRecipe, FourteenPlacedLinesOverTwoPagesWithTheNoteOnTheFirst) {
   // Only Space leaves the next-slice prompt.
   ASSERT_EQ(d.run("Y1\r4 \x1bx"), "");
   EXPECT_EQ(d.at(23, 25, kNextSlice.size()), kNextSlice);
+
+  // Space on the notes page orders the recipe again: the note is back on
+  // the first page.
+  ASSERT_EQ(d.run("Y1\r4   "), "");
+  EXPECT_EQ(d.at(6, 17, 37), "NOTE : As of this writing Toastmaster");
+  EXPECT_EQ(d.at(7, 24, 39), "does not have a large capacity machine.");
+  EXPECT_EQ(d.line(8), row_of("1", "cup", "class 1"));
+  EXPECT_EQ(d.at(23, 13, kPageBreak.size()), kPageBreak);
 }
 
 TEST(ReadRecipe, ThirteenPlacedLinesBreakBeforeAnEmptyPage) {
@@ -170,6 +178,7 @@ TEST(ReadRecipe, EscAtAPageBreakEndsTheTask) {
   EXPECT_EQ(d.at(12, 20, 23), "Please hold on.........");
   EXPECT_EQ(d.at(14, 20, 32), "      ......loading Main Module.");
   EXPECT_EQ(d.p.error_line, "");  // no error screen on the way
+  EXPECT_EQ(d.line(8), "");       // the closing lines stand on a fresh backdrop
   EXPECT_FALSE(d.kitchen.has("RECSTAY.DAT"));
 }
 
@@ -349,6 +358,10 @@ TEST(ReadRecipe, FailuresEndOnTheErrorScreen) {
   };
   const Case cases[] = {
       {"recipe file missing", [](Kitchen& k) { k.remove("FOUR.BRD"); }, "Y1\r3", 53},
+      {"a stem the file layer refuses",
+       [](Kitchen& k) { k.put("BREAD.NAM", "2\r\n\"R/ye\"\r\n\"../etc\"\r\n"); }, "Y1\r3", 64},
+      {"a stem that climbs out of the kitchen",
+       [](Kitchen& k) { k.put("BREAD.NAM", "2\r\n\"R/ye\"\r\n\"../etc\"\r\n"); }, "Y2\r3", 64},
       {"notes announced after missing lines",
        [](Kitchen& k) { k.put("FOUR.BRD", "3,1,1\r\n" + ingredient("flour", 2, "1", "cup")); }, "Y1\r3", 62},
       {"name list shorter than its count",

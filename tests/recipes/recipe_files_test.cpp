@@ -114,6 +114,10 @@ TEST(RecipeFile, ShortFilesReadAsTheirEndTestsAllow) {
   EXPECT_EQ(r.ingredient_count, 5);
   EXPECT_EQ(r.ingredients[2].ingredient_name, "yeast");
   EXPECT_EQ(r.ingredients[3].ingredient_name, "left from before");
+  // Written back, it holds the five records its count says again.
+  write_recipe_file(p, "Short", r);
+  EXPECT_EQ(k.get("SHOR.BRD"), std::string("5,0,1.5\r\n") + kThreeLines +
+                                   "\"left from before\",9,\"1\",\"cup\"\r\n\"\",0,\"\",\"\"\r\n");
 
   // The same with notes announced: the first note runs past the end.
   k.put("SHOR.BRD", std::string("5,2,1.5\r\n") + kThreeLines);

@@ -72,6 +72,34 @@ TEST(RecipeStart, ErrorScreenForEachFailure) {
   }
 }
 
+TEST(RecipeStart, Row14ByErrorNumber) {
+  // The file line for 53 alone, the printer line for 21 to 29, else the
+  // backdrop.
+  const std::string kFile = "    ..... FILE not found!";
+  const std::string kPrinter = "  .....CHECK your Printer!";
+  struct Case {
+    int number;
+    std::string row14;
+  };
+  const Case cases[] = {{53, kFile},    {20, ""}, {21, kPrinter}, {27, kPrinter},
+                        {29, kPrinter}, {30, ""}, {9, ""},        {64, ""}};
+  for (const Case& c : cases) {
+    Kitchen k;
+    PauseWatcher p(k.dir());
+    crumb::RecipeProgram program(p);
+    try {
+      crumb::recipe_error_trap(program, c.number);
+    } catch (const dos::ProgramSwitch& s) {
+      EXPECT_EQ(s.name, "ovenhall");
+    }
+    ASSERT_EQ(p.pauses, 1);
+    const std::string want14 = c.row14.empty() ? std::string(26, '\xb4') : c.row14;
+    EXPECT_EQ(p.at_pause[13].substr(27, want14.size()), want14) << c.number;
+    const std::string number_line = "The Error number is :  " + std::to_string(c.number) + " ";
+    EXPECT_EQ(p.at_pause[15].substr(27, number_line.size()), number_line) << c.number;
+  }
+}
+
 TEST(RecipeStart, KeyDuringThePauseEndsItAndStays) {
   Kitchen k;
   auto& p = k.platform();
