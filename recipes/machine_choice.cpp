@@ -1,37 +1,11 @@
 #include "recipes/machine_choice.h"
 
+#include "common/screen_text.h"
 #include "common/setup_records.h"
 
 namespace crumb {
 
 namespace {
-
-// Polls until one of the offered keys comes; every other key is dropped.
-char wait_for_key(dos::Platform& p, std::string_view offered) {
-  for (;;) {
-    const dos::Key k = p.inkey();
-    if (k.size() == 1 && offered.find(k[0]) != std::string_view::npos) return k[0];
-  }
-}
-
-void print_at(dos::Platform& p, int row, int col, std::string_view text) {
-  p.locate(row, col);
-  p.print(text);
-}
-
-// Text pieces of one row, each in its own foreground on light grey.
-struct Piece {
-  int fg;
-  std::string_view text;
-};
-void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piece> pieces) {
-  p.locate(row, col);
-  for (const Piece& piece : pieces) {
-    p.color(piece.fg, 7);
-    p.print(piece.text);
-  }
-  p.color(0, 7);
-}
 
 void draw_title(dos::Platform& p) {
   print_at(p, 4, 35, "Read a Recipe");

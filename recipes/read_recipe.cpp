@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "common/screen_text.h"
 #include "recipes/loading_order.h"
 #include "recipes/machine_choice.h"
 #include "recipes/print_handoff.h"
@@ -15,29 +16,6 @@ namespace {
 
 constexpr int kFirstRow = 8;  // page_line 1
 constexpr int kPageLines = 13;
-
-// A key hint or prompt: pieces of text, each in its own foreground on
-// light grey.
-struct Piece {
-  int fg;
-  std::string_view text;
-};
-void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piece> pieces) {
-  p.locate(row, col);
-  for (const Piece& piece : pieces) {
-    p.color(piece.fg, 7);
-    p.print(piece.text);
-  }
-  p.color(0, 7);
-}
-
-// Polls until one of the offered keys comes; every other key is dropped.
-char wait_for_key(dos::Platform& p, std::string_view offered) {
-  for (;;) {
-    const dos::Key k = p.inkey();
-    if (k.size() == 1 && offered.find(k[0]) != std::string_view::npos) return k[0];
-  }
-}
 
 std::string_view trimmed(std::string_view s) {
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);

@@ -1,0 +1,26 @@
+#include "common/screen_text.h"
+
+namespace crumb {
+
+void print_at(dos::Platform& p, int row, int col, std::string_view text) {
+  p.locate(row, col);
+  p.print(text);
+}
+
+void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piece> pieces) {
+  p.locate(row, col);
+  for (const Piece& piece : pieces) {
+    p.color(piece.fg, 7);
+    p.print(piece.text);
+  }
+  p.color(0, 7);
+}
+
+char wait_for_key(dos::Platform& p, std::string_view offered) {
+  for (;;) {
+    const dos::Key k = p.inkey();
+    if (k.size() == 1 && offered.find(k[0]) != std::string_view::npos) return k[0];
+  }
+}
+
+}  // namespace crumb

@@ -1,0 +1,26 @@
+// Small screen idioms of the backdrop screens: text at a position, a row of
+// pieces in their own colours, and a key poll that takes only offered keys.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace crumb {
+
+void print_at(dos::Platform& p, int row, int col, std::string_view text);
+
+// One piece of a row: its text in its own foreground on light grey.
+struct Piece {
+  int fg;
+  std::string_view text;
+};
+// Prints the pieces one after another from the position; leaves 0 on 7 set.
+void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piece> pieces);
+
+// Polls until one of the offered single keys comes; every other key is
+// dropped. Returns the key as typed.
+char wait_for_key(dos::Platform& p, std::string_view offered);
+
+}  // namespace crumb
