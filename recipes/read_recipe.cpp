@@ -1,7 +1,5 @@
 #include "recipes/read_recipe.h"
 
-#include <initializer_list>
-
 #include "common/screen_text.h"
 #include "recipes/loading_order.h"
 #include "recipes/machine_choice.h"
