@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The read task in a real terminal: a recipe shown, P on its notes page, a
 # 6x4 card printed to the spool file in the kitchen, the question that
-# follows every printout, and N back to the hub.
+# follows every printout: Y for a fresh run, then N back to the hub.
 set -euo pipefail
 build=$1
 source_dir=$2
@@ -43,6 +43,29 @@ head -c "$(stat -c %s "$kitchen/head.expected")" "$spool" | cmp -s - "$kitchen/h
   grep -qF '                   2      tbsps  sugar' "$spool" || {
   echo "journey: the spool file does not hold the card:" >&2
   od -c "$spool" >&2
+  exit 1
+}
+
+# Y: a fresh run from the machine question, "Loading  Files......" shown on
+# the way; Esc at the paper-out question prints nothing and still asks.
+spooled=$(stat -c %s "$spool")
+journey_type Y
+journey_wait_for 'Panasonic format?'
+journey_log_in_order 'Would you care to view another recipe? (Y/N)' 'Loading  Files......' 'Do you want the recipe in the'
+journey_type y
+journey_wait_for 'Choose the Recipe'
+journey_type 1 Enter
+journey_wait_for 'What Bread Capacity :'
+journey_type 3
+journey_wait_for 'for next slice'
+journey_type Space
+journey_wait_for 'Recipe Notes :'
+journey_type p
+journey_wait_for 'Paper-Out sensor? (Y/N)'
+journey_type Escape
+journey_wait_for 'Would you care to view another recipe? (Y/N)'
+[ "$(stat -c %s "$spool")" = "$spooled" ] || {
+  echo "journey: Esc at the paper-out question sent something" >&2
   exit 1
 }
 
