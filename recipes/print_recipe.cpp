@@ -134,6 +134,7 @@ bool view_another_recipe(RecipeProgram& program) {
     if (k == "N" || k == "n") return false;
     if (k == "Y" || k == "y") {
       show(p, 20, 20, 0, "         Loading  Files......");
+      p.present();  // seen while the next run reads its files
       return true;
     }
   }

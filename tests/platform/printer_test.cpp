@@ -76,6 +76,9 @@ TEST(Printer, CharacterDeviceWithoutPortStatusIsWritten) {
   PrinterDestination d;
   d.path = "/dev/null";
   EXPECT_EQ(fault_of(d, "x\r\n"), 0);
+  // A device that takes nothing more says so as the lp driver says paper out.
+  d.path = "/dev/full";
+  EXPECT_EQ(fault_of(d, "x\r\n"), 27);
 }
 
 TEST(Printer, PortStatus) {
