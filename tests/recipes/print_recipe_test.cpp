@@ -8,6 +8,8 @@
 
 using namespace crumb;
 
+using crumb::test::PauseWatcher;
+
 namespace {
 
 const char* const kMedium[] = {"", "1,\"3x5 card\"\r\n", "2,\"6x4 card\"\r\n", "3,\"8.5 x 11 sheet\"\r\n"};
@@ -165,20 +167,6 @@ TEST(PrintRecipe, MissingFiles) {
 
 namespace {
 
-// The program's trap around print_recipe, watching the screen at the pause.
-class PauseWatcher : public dos::ScriptedPlatform {
- public:
-  using ScriptedPlatform::ScriptedPlatform;
-  std::string at_pause[25];
-  int pauses = 0;
-
- protected:
-  void pause_for(double seconds) override {
-    ++pauses;
-    for (int r = 1; r <= 25; ++r) at_pause[r - 1] = row_text(r);
-    ScriptedPlatform::pause_for(seconds);
-  }
-};
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 
 using crumb::test::Kitchen;
 
+using crumb::test::PauseWatcher;
+
 namespace {
 
 // Runs the recipe program with keys left for the error pause; returns the
@@ -14,19 +16,6 @@ struct Run {
   std::string switched_to;
 };
 
-class PauseWatcher : public dos::ScriptedPlatform {
- public:
-  using ScriptedPlatform::ScriptedPlatform;
-  std::string at_pause[25];
-  int pauses = 0;
-
- protected:
-  void pause_for(double seconds) override {
-    ++pauses;
-    for (int r = 1; r <= 25; ++r) at_pause[r - 1] = row_text(r);
-    ScriptedPlatform::pause_for(seconds);
-  }
-};
 
 std::string trimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
