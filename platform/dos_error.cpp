@@ -24,4 +24,10 @@ int error_number_for_errno(int err) {
   return kDeviceIo;
 }
 
+int printer_error_number_for_errno(int err, bool device) {
+  if (device && err == ENOSPC) return kOutOfPaper;  // how the lp driver says paper out
+  if (err == EAGAIN || err == EWOULDBLOCK || err == ETIMEDOUT || err == EBUSY) return kDeviceTimeout;
+  return kDeviceFault;
+}
+
 }  // namespace dos

@@ -33,5 +33,8 @@ struct DosError {
 
 // The one table from the host's errno values to the suite's error numbers.
 int error_number_for_errno(int err);
+// The same for a failure of the printer port: every printer failure is a
+// device fault (25) unless it says paper out (27) or not ready in time (24).
+int printer_error_number_for_errno(int err, bool device);
 
 }  // namespace dos

@@ -27,12 +27,6 @@ constexpr int kStatusError = 0x08;     // active low
 constexpr int kStatusSelected = 0x10;  // on line
 constexpr int kStatusPaperOut = 0x20;
 
-int fault_for_errno(int err, bool device) {
-  if (device && err == ENOSPC) return kOutOfPaper;  // how the lp driver says paper out
-  if (err == EAGAIN || err == EWOULDBLOCK || err == ETIMEDOUT || err == EBUSY) return kDeviceTimeout;
-  return kDeviceFault;
-}
-
 // The device's own report, 0 where it has none (not a port, or ready).
 int device_status_error(int fd) {
 #ifdef LPGETSTATUS
@@ -52,7 +46,7 @@ void send_to_file(const std::string& path, std::string_view bytes) {
   const bool may_create = !device && path.rfind("/dev/", 0) != 0;
   int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | (may_create ? O_CREAT : 0);
   int fd = ::open(path.c_str(), flags, 0644);
-  if (fd < 0) raise_error(fault_for_errno(errno, device), path);
+  if (fd < 0) raise_error(printer_error_number_for_errno(errno, device), path);
   if (device) {
     if (int fault = device_status_error(fd)) {
       ::close(fd);
@@ -66,11 +60,11 @@ void send_to_file(const std::string& path, std::string_view bytes) {
       int err = n < 0 ? errno : EIO;
       int fault = device ? device_status_error(fd) : 0;
       ::close(fd);
-      raise_error(fault ? fault : fault_for_errno(err, device), path);
+      raise_error(fault ? fault : printer_error_number_for_errno(err, device), path);
     }
     bytes.remove_prefix(static_cast<size_t>(n));
   }
-  if (::close(fd) != 0 && !device) raise_error(fault_for_errno(errno, device), path);
+  if (::close(fd) != 0 && !device) raise_error(printer_error_number_for_errno(errno, device), path);
 }
 
 using Clock = std::chrono::steady_clock;

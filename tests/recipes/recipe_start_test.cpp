@@ -9,14 +9,6 @@ using crumb::test::PauseWatcher;
 
 namespace {
 
-// Runs the recipe program with keys left for the error pause; returns the
-// screen as it was at the pause (the error lines) and the end (closing lines).
-struct Run {
-  std::string at_pause[25];
-  std::string switched_to;
-};
-
-
 std::string trimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
