@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/printer_lines.h"
+#include "common/screen_text.h"
 #include "recipes/print_handoff.h"
 #include "recipes/recipe_printouts.h"
 
@@ -11,15 +12,11 @@ namespace crumb {
 namespace {
 
 void show(dos::Platform& p, int row, int col, int fg, std::string_view text) {
-  p.locate(row, col);
-  p.color(fg, 7);
-  p.print(text);
+  print_pieces(p, row, col, {{fg, text}});
 }
 
 void show_escape_hint(dos::Platform& p) {
-  show(p, 18, 26, 4, " ESC ");
-  show(p, 18, 31, 0, " to return to Main menu");
-  p.color(0, 7);
+  print_pieces(p, 18, 26, {{4, " ESC "}, {0, " to return to Main menu"}});
 }
 
 // A card's paper-out question. Y sends ESC "8" at once, so the sensor is
@@ -32,19 +29,16 @@ bool paper_out_question(RecipeProgram& program) {
   show(p, 12, 33, 4, "DISABLE ");
   show(p, 12, 41, 0, "Paper-Out sensor? (Y/N)");
   show_escape_hint(p);
-  for (;;) {
-    const dos::Key k = p.wait_key();
-    if (k == "\x1b") return false;
-    if (k == "N" || k == "n") return true;
-    if (k == "Y" || k == "y") {
-      Printout out;
-      print_command_line(out,
-                         "\x1b"
-                         "8");
-      send_printout(p, out);
-      return true;
-    }
+  const char k = wait_for_key(p, "\x1bNnYy");
+  if (k == '\x1b') return false;
+  if (k == 'Y' || k == 'y') {
+    Printout out;
+    print_command_line(out,
+                       "\x1b"
+                       "8");
+    send_printout(p, out);
   }
+  return true;
 }
 
 // False for Esc.
@@ -55,17 +49,10 @@ bool start_prompt(RecipeProgram& program) {
   show(p, 12, 25, 0, ".........press ");
   show(p, 12, 40, 4, "SPACE-BAR ");
   show_escape_hint(p);
-  for (;;) {
-    const dos::Key k = p.wait_key();
-    if (k == "\x1b") return false;
-    if (k == " ") return true;
-  }
+  return wait_for_key(p, "\x1b ") == ' ';
 }
 
-void wait_for_space(dos::Platform& p) {
-  while (p.wait_key() != " ") {
-  }
-}
+void wait_for_space(dos::Platform& p) { wait_for_key(p, " "); }
 
 }  // namespace
 
