@@ -49,6 +49,9 @@ printf 'left over\r\n' >"$kitchen/old.tmp"
 tmx -f /dev/null new-session -d -s j -x 80 -y 25 \
   "cd '$kitchen' && SHELL=/bin/sh ./ovenhall; echo \"[exited \$?]\"; stty -a | tr ' ;' '\n\n' | grep -x -- '-\\?icanon'; sleep 300"
 tmx set-option -g escape-time 0 >/dev/null
+# Everything the programs write, to find screens that are gone before a
+# poll of the pane could see them (the loading box).
+tmx pipe-pane -o -t j "cat >> '$kitchen/.pane.log'"
 
 # The placeholder backend reports itself and ends at once.
 for ((i = 0; i < 200; i++)); do
@@ -92,6 +95,12 @@ wait_for "1. Read recipe files"
 keys 1
 # The recipe program asks for the machine; keep it, then leave the chooser.
 wait_for "Do you want the recipe in the" 10
+log=$(tr -d '\000' <"$kitchen/.pane.log")
+rest=${log#*Please hold on.........}
+[ "$rest" != "$log" ] || fail "no loading box before the recipe program"
+rest2=${rest#*...... loading module.}
+[ "$rest2" != "$rest" ] || fail "no loading line in the loading box"
+[ "${rest2#*Do you want the recipe in the}" != "$rest2" ] || fail "the recipe program did not follow the loading box"
 keys y
 wait_for "Choose the Recipe" 5
 keys Escape
