@@ -4,16 +4,41 @@
 #   journey_type TEXT...    tmux send-keys (literal text with -l, or key names)
 #   journey_wait_for TEXT [SECONDS]   poll the pane until TEXT shows
 #   journey_capture         the pane as plain text
-#   journey_log             everything the pane's programs wrote (raw bytes)
+#   journey_row N           row N (1 to 25) of the pane
+#   journey_wait_for_at ROW COL TEXT [SECONDS]   poll until TEXT stands at
+#                           ROW from column COL on, not running on into more
+#                           plain text (a blank or a backdrop character follows)
+#   journey_wait_for_prompt [SECONDS]   poll until the shell's fresh prompt
+#   journey_log             what the pane's programs wrote (raw bytes) since
+#                           journey_log_mark, or since the start
+#   journey_screen_before BYTES   the screen as it stood just before the first
+#                           BYTES written after journey_log_mark: a screen that
+#                           flashes by, rebuilt by replaying the raw output
+#   journey_screen_has_at SCREEN ROW COL TEXT   like journey_wait_for_at, on a
+#                           screen held in a variable, at once
 
 JOURNEY_SERVER=""
 JOURNEY_LOG=""
+JOURNEY_LOG_MARK=0
+
+# Columns are counted in characters, the backdrop's box characters too.
+export LC_ALL=C.UTF-8
 
 journey_tmux() { tmux -L "$JOURNEY_SERVER" "$@"; }
 
+# Ends a server and removes its socket, which tmux leaves behind.
+journey_kill_server() {
+  local socket
+  socket=$(tmux -L "$1" display-message -p '#{socket_path}' 2>/dev/null) || socket=""
+  tmux -L "$1" kill-server 2>/dev/null || true
+  [ -n "$socket" ] && rm -f "$socket"
+  return 0
+}
+
 journey_stop() {
   if [ -n "$JOURNEY_SERVER" ]; then
-    journey_tmux kill-server 2>/dev/null || true
+    journey_kill_server "$JOURNEY_SERVER"
+    journey_kill_server "$JOURNEY_SERVER-replay"
   fi
 }
 
@@ -34,7 +59,12 @@ journey_type() { journey_tmux send-keys "$@"; }
 
 journey_capture() { journey_tmux capture-pane -p; }
 
-journey_log() { cat "$JOURNEY_LOG"; }
+journey_row() { journey_capture | sed -n "${1}p"; }
+
+# From here on journey_log holds only what is written after this point.
+journey_log_mark() { JOURNEY_LOG_MARK=$(stat -c %s "$JOURNEY_LOG"); }
+
+journey_log() { tail -c +$((JOURNEY_LOG_MARK + 1)) "$JOURNEY_LOG"; }
 
 journey_wait_for() {
   local text=$1 seconds=${2:-10}
@@ -50,17 +80,105 @@ journey_wait_for() {
   return 1
 }
 
-# Fails unless the texts appear in the pane's raw output in this order.
-journey_log_in_order() {
+journey_screen_has_at() {
+  local screen=$1 row=$2 col=$3 text=$4 line next code
+  line=$(sed -n "${row}p" <<<"$screen")
+  [ "${line:$((col - 1)):${#text}}" = "$text" ] || return 1
+  next=${line:$((col - 1 + ${#text})):1}
+  [ -z "$next" ] && return 0
+  printf -v code '%d' "'$next"
+  ((code == 32 || code > 126))
+}
+
+journey_shows_at() { journey_screen_has_at "$(journey_capture)" "$@"; }
+
+journey_wait_for_at() {
+  local row=$1 col=$2 text=$3 seconds=${4:-10}
+  local deadline=$((SECONDS + seconds))
+  while ((SECONDS < deadline)); do
+    journey_shows_at "$row" "$col" "$text" && return 0
+    sleep 0.05
+  done
+  echo "journey: timed out after ${seconds}s waiting for row $row, column $col: $text" >&2
+  echo "  the row: $(journey_row "$row")" >&2
+  echo "---- pane ----" >&2
+  journey_capture >&2
+  echo "--------------" >&2
+  return 1
+}
+
+# The prompt alone on its line: the shell has taken the terminal back.
+journey_wait_for_prompt() {
+  local seconds=${1:-10}
+  local deadline=$((SECONDS + seconds))
+  while ((SECONDS < deadline)); do
+    if journey_capture | grep -qx 'journey\$ *'; then return 0; fi
+    sleep 0.05
+  done
+  echo "journey: timed out after ${seconds}s waiting for the shell's prompt" >&2
+  journey_capture >&2
+  return 1
+}
+
+# The first text not in the pane's raw output in order, if any.
+journey_log_missing() {
   local log rest text at
   log=$(journey_log | tr -d '\000')
   rest=$log
   for text in "$@"; do
     at=${rest%%"$text"*}
     if [ "$at" = "$rest" ]; then
-      echo "journey: not in the output (in order): $text" >&2
-      return 1
+      printf '%s' "$text"
+      return 0
     fi
     rest=${rest:$((${#at} + ${#text}))}
   done
+}
+
+# Fails unless the texts appear in the pane's raw output in this order. The
+# log is written by a process of its own, so it may trail the screen a little.
+journey_log_in_order() {
+  local deadline=$((SECONDS + 5)) missing
+  while :; do
+    missing=$(journey_log_missing "$@")
+    [ -z "$missing" ] && return 0
+    ((SECONDS < deadline)) || break
+    sleep 0.05
+  done
+  echo "journey: not in the output (in order): $missing" >&2
+  return 1
+}
+
+# The offset in the log of the first BYTES after the mark; waits for the log
+# to catch up with the screen.
+journey_log_offset() {
+  local bytes=$1 deadline=$((SECONDS + 5)) at
+  while :; do
+    at=$(journey_log | grep -aboF -- "$bytes" | head -n 1 | cut -d: -f1) || true
+    if [ -n "$at" ]; then
+      echo $((JOURNEY_LOG_MARK + at))
+      return 0
+    fi
+    ((SECONDS < deadline)) || break
+    sleep 0.05
+  done
+  echo "journey: not in the output: $(printf %q "$bytes")" >&2
+  return 1
+}
+
+# The raw output up to that point is played again into a fresh pane of the
+# same size (no output processing: the log holds the bytes as the terminal
+# got them), and that pane is read.
+journey_screen_before() {
+  local offset server="$JOURNEY_SERVER-replay" channel="replayed-$$"
+  offset=$(journey_log_offset "$1") || return 1
+  tmux -L "$server" -f /dev/null start-server \; set-option -g status off \; \
+    new-session -d -x 80 -y 25 "stty -opost -echo; head -c $offset '$JOURNEY_LOG'; tmux -L '$server' wait-for -S $channel; sleep 60"
+  if ! timeout 10 tmux -L "$server" wait-for "$channel"; then
+    echo "journey: the replay of the output did not finish" >&2
+    journey_kill_server "$server"
+    return 1
+  fi
+  tmux -L "$server" capture-pane -p
+  journey_kill_server "$server"
 }

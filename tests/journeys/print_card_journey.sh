@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# The read task in a real terminal: a recipe shown, P on its notes page, a
-# 6x4 card printed to the spool file in the kitchen, the question that
-# follows every printout: Y for a fresh run, then N back to the hub.
+# Printing a recipe card on a real terminal: the 1.25 pound Cheddar Onion
+# Bread read for a 2 pound loaf on the stored Panasonic, P on the notes page,
+# the paper-out question answered Y, Space at the start prompt, the 6x4 card
+# found whole in the spool file LPT1.PRN of the kitchen, the question for
+# another recipe answered N, the closing lines, the hub; DOS / EXIT then
+# gives the terminal back.
+# Args: build directory, source directory.
 set -euo pipefail
 build=$1
 source_dir=$2
@@ -10,67 +14,140 @@ source_dir=$2
 kitchen=$(mktemp -d)
 trap 'journey_stop; rm -rf "$kitchen"' EXIT
 cmake --install "$build" --prefix "$kitchen" >/dev/null
-printf '2,"6x4 card"\r\n' >"$kitchen/CARD.FRM"
 printf '2,13\r\n' >"$kitchen/CHECK.NUM"
-printf 'an earlier printout\r\n' >"$kitchen/LPT1.PRN"
+printf '2,"6x4 card"\r\n' >"$kitchen/CARD.FRM"
+printf '"Ann","Dover",3,"no","L"\r\n' >"$kitchen/PERSON.INF"
+spool=$kitchen/LPT1.PRN
+rm -f "$spool"
+
+fail() {
+  echo "journey: $*" >&2
+  journey_capture >&2
+  exit 1
+}
+
+# Cheddar Onion Bread (CHED.BRD, 1.25 pounds) shown for 2 pounds: each entry
+# through the scale-up blocks (cups, tablespoons, teaspoons), ounces times
+# the single 1.29 (4 ozs: 5.16; .25 oz: .3225, shown without the leading
+# blank the number text holds), sizes one step up; in the Panasonic order of
+# classes. Amount at column 23, measure 29, name 36.
+page=(
+  "3.5   cups   bread flour"                 # 2.5 cups
+  "1.25  tbsps  sugar"                       # 1 tbsp
+  "2     tsps   salt"                        # 1 tsp
+  "1     pinch  dry mustard"                 # 1 pinch
+  "1     med    onion, minced"               # 1 sm
+  "1.25  tbsps  butter"                      # 1 tbsp
+  "1     xlg    egg"                         # 1 lg
+  "1.33  cups   water"                       # .75 cup
+  "5.16  ozs    sharp cheddar, shredded"     # 4 ozs
+  ".3225 oz     active dry yeast"            # .25 oz
+)
 
 journey_start "$kitchen"
+# The printer stand-in's default: the spool file in the kitchen.
 journey_type -l 'env -u CRUMB_PRINTER ./loafdesk.sec'
 journey_type Enter
 
-journey_wait_for 'Panasonic format?'
-journey_type y
-journey_wait_for 'Choose the Recipe'
-journey_type 1 Enter
-journey_wait_for 'What Bread Capacity :'
-journey_type 3
-journey_wait_for 'for next slice'
-journey_type Space
-journey_wait_for 'Recipe Notes :'
-journey_type p
-journey_wait_for 'Paper-Out sensor? (Y/N)'
-journey_type n
-journey_wait_for 'To begin printing...........'
-journey_type Space
-journey_wait_for 'Would you care to view another recipe? (Y/N)'
-
-# The card follows the earlier printout in the spool file, whole.
-spool="$kitchen/LPT1.PRN"
-printf 'an earlier printout\r\n\033@\r\n Recipe for :  Basic White Bread\r\n\033F\r\n Compiled  for : Ruth of Duluth.\r\n               (a right handed baker.)\r\n\017\r\n' >"$kitchen/head.expected"
-printf '\r\n\r\n Recipe Notes :\r\n\r\n         Water should feel just warm, about 80\370F.\r\n         Basic cycle, medium crust.\r\n         Cool on a rack for an hour before slicing.\r\n\0339\r\n\022\r\n\033@\r\n' >"$kitchen/tail.expected"
-head -c "$(stat -c %s "$kitchen/head.expected")" "$spool" | cmp -s - "$kitchen/head.expected" &&
-  tail -c "$(stat -c %s "$kitchen/tail.expected")" "$spool" | cmp -s - "$kitchen/tail.expected" &&
-  grep -qF '                   2      tbsps  sugar' "$spool" || {
-  echo "journey: the spool file does not hold the card:" >&2
-  od -c "$spool" >&2
-  exit 1
-}
-
-# Y: a fresh run from the machine question, "Loading  Files......" shown on
-# the way; Esc at the paper-out question prints nothing and still asks.
-spooled=$(stat -c %s "$spool")
+journey_wait_for_at 12 28 "Panasonic format?"
 journey_type Y
-journey_wait_for 'Panasonic format?'
-journey_log_in_order 'Would you care to view another recipe? (Y/N)' 'Loading  Files......' 'Do you want the recipe in the'
-journey_type y
-journey_wait_for 'Choose the Recipe'
-journey_type 1 Enter
-journey_wait_for 'What Bread Capacity :'
-journey_type 3
-journey_wait_for 'for next slice'
-journey_type Space
-journey_wait_for 'Recipe Notes :'
-journey_type p
-journey_wait_for 'Paper-Out sensor? (Y/N)'
-journey_type Escape
-journey_wait_for 'Would you care to view another recipe? (Y/N)'
-[ "$(stat -c %s "$spool")" = "$spooled" ] || {
-  echo "journey: Esc at the paper-out question sent something" >&2
-  exit 1
-}
+journey_wait_for_at 14 25 " 4 .  Cheddar Onion Bread"
+journey_type 4 Enter
+journey_wait_for_at 14 25 "4. Two (2) pound loaf"
+journey_type 4
 
-# N ends the task: the closing lines and the hub.
+# The one page, then the notes page.
+journey_wait_for_at 23 25 "Press  SPACE-BAR  for next slice"
+journey_wait_for_at 4 20 "Recipe for : Cheddar Onion Bread"
+for ((row = 8; row <= 20; row++)); do
+  if ((row - 8 < ${#page[@]})); then
+    journey_wait_for_at "$row" 23 "${page[row - 8]}" 2
+  elif journey_row "$row" | grep -q '[[:alnum:]]'; then
+    fail "row $row should hold no ingredient: $(journey_row "$row")"
+  fi
+done
+journey_type Space
+journey_wait_for_at 23 45 " P  - Print"
+journey_wait_for_at 10 14 "One .25 oz packet of yeast is 2¼ teaspoons."
+journey_type P
+
+# The card's paper-out question: Y sends the ESC "8" line at once.
+journey_wait_for_at 10 25 "For printing ease on a small card"
+journey_wait_for_at 12 18 "do you want to DISABLE Paper-Out sensor? (Y/N)"
+journey_wait_for_at 18 26 " ESC  to return to Main menu"
+[ ! -e "$spool" ] || fail "printed before the answer: $(od -c "$spool")"
+journey_type Y
+
+# The start prompt.
+journey_wait_for_at 10 25 "To begin printing..........."
+journey_wait_for_at 12 25 ".........press SPACE-BAR "
+journey_wait_for_at 18 26 " ESC  to return to Main menu"
+[ "$(od -An -c "$spool")" = "$(printf '\e8\r\n' | od -An -c)" ] ||
+  fail "the spool file should hold the ESC 8 line alone: $(od -c "$spool")"
+journey_type Space
+
+# The card follows the ESC "8" line in the spool file, byte for byte: the
+# Epson commands as lines of their own, the title at column 2 with two
+# blanks and no emphasis, the baker, the ingredients in the shown order with
+# amounts as held (a number text keeps its blank) at columns 20, 27 and 34,
+# the notes at column 10, and the closing commands.
+journey_wait_for_at 12 20 "Would you care to view another recipe? (Y/N)"
+ingredient() { printf '%19s%-7s%-7s%s\r\n' '' "$1" "$2" "$3"; }
+{
+  printf '\e8\r\n'
+  printf '\e@\r\n'
+  printf ' Recipe for :  Cheddar Onion Bread\r\n'
+  printf '\eF\r\n'
+  printf ' Compiled  for : Ann of Dover.\r\n'
+  printf '               (a left handed baker.)\r\n'
+  printf '\x0f\r\n'
+  ingredient 3.5 cups "bread flour"
+  ingredient 1.25 tbsps sugar
+  ingredient 2 tsps salt
+  ingredient 1 pinch "dry mustard"
+  ingredient 1 med "onion, minced"
+  ingredient 1.25 tbsps butter
+  ingredient 1 xlg egg
+  ingredient 1.33 cups water
+  ingredient " 5.16" ozs "sharp cheddar, shredded"
+  ingredient " .3225" oz "active dry yeast"
+  printf '\r\n\r\n'
+  printf ' Recipe Notes :\r\n'
+  printf '\r\n'
+  printf '         One .25 oz packet of yeast is 2\xac teaspoons.\r\n'
+  printf '         Pat the minced onion dry on a paper towel.\r\n'
+  printf '         Add the cheese at the signal.\r\n'
+  printf '\e9\r\n'
+  printf '\x12\r\n'
+  printf '\e@\r\n'
+} >"$kitchen/expected.prn"
+if ! cmp -s "$kitchen/expected.prn" "$spool"; then
+  echo "journey: the spool file is not the card" >&2
+  diff <(od -c "$kitchen/expected.prn") <(od -c "$spool") >&2 || true
+  exit 1
+fi
+
+# N: the closing lines, rebuilt from the raw output just before the hub
+# starts (its first bytes set the terminal's modes: no line wrap), then the
+# hub on the Recipes pull-down.
+journey_log_mark
 journey_type n
-journey_wait_for 'Yeastly The Crumbwell Ruth !'
-journey_log_in_order 'Would you care to view another recipe? (Y/N)' '......loading Main Module.'
+journey_wait_for_at 25 21 "Enter or read recipes for The Crumbwell"
+closing=$(journey_screen_before $'\e[?7l')
+journey_screen_has_at "$closing" 12 20 "Please hold on........." ||
+  fail "no closing lines before the hub: $closing"
+journey_screen_has_at "$closing" 14 20 "      ......loading Main Module." ||
+  fail "no closing lines before the hub: $closing"
+journey_wait_for_at 7 20 "1. Read recipe files"
+
+journey_type d
+journey_wait_for "1. EXIT to DOS"
+journey_type 1
+journey_wait_for "Thank you for using Yeastly The Crumbwell v1.2"
+journey_type Escape
+journey_wait_for_prompt
+journey_type -l 'echo "exit=$?"'
+journey_type Enter
+journey_wait_for 'exit=0'
+cmp -s "$kitchen/expected.prn" "$spool" || fail "the spool file changed after the card"
 echo "journey: passed"

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Reading a recipe on a real terminal: the recipe program started by hand on
+# the hand-off the hub leaves for Recipes / Read recipe files, the stored
+# Panasonic kept, the 2 pound Harvest Grain Bread shown for a 1 pound loaf,
+# its two pages read with the amounts rescaled and in the order a Panasonic
+# loads its pan, the notes page, the recipe read again from its file with
+# Space (rescaled once, not twice), Esc at the page break, the closing lines,
+# and the hub opened on the Recipes pull-down; the hub's DOS / EXIT then
+# gives the terminal back.
+# Args: build directory, source directory.
+set -euo pipefail
+build=$1
+source_dir=$2
+. "$source_dir/tests/journeys/lib.sh"
+
+kitchen=$(mktemp -d)
+trap 'journey_stop; rm -rf "$kitchen"' EXIT
+cmake --install "$build" --prefix "$kitchen" >/dev/null
+printf '2,13\r\n' >"$kitchen/CHECK.NUM"
+
+# Harvest Grain Bread (HARV.BRD, a 2 pound loaf) shown for 1 pound, each
+# entry through the scale-down blocks (teaspoons, tablespoons, cups), in the
+# Panasonic order of classes: flour, dry milk, dry foods, sugar, salt, spice,
+# chopped and whole at the start, butter, thick, oil, thin, water, chopped
+# and whole at the end, yeast. Amount at column 23, measure 29, name 36.
+page_one=(
+  "1     cup    bread flour"           # 2 cups
+  "1/2+  cup    whole wheat flour"     # 1 cup
+  "2+    tbsps  nonfat dry milk"       # 3 tbsps
+  "1/3   cup    rolled oats"           # .5 cup
+  "1.5+  tbsps  wheat germ"            # 2 tbsps
+  "2     tsps   vital wheat gluten"    # 1 tbsp
+  "2     tsps   brown sugar"           # 1 tbsp
+  "3/4   tsp    salt"                  # 1.5 tsps
+  "1.5+  tbsps  flax seeds"            # 2 tbsps
+  "2+    tbsps  honey"                 # 3 tbsps
+  "1.5+  tbsps  vegetable oil"         # 2 tbsps
+  "2/3   cup    water"                 # 1.25 cups
+  "1/8   cup    walnuts, chopped"      # .25 cup
+)
+page_two=(
+  "1/4   cup    sunflower seeds"       # .33 cup
+  "1.5+  tsps   active dry yeast"      # 2.5 tsps
+)
+
+fail() {
+  echo "journey: $*" >&2
+  journey_capture >&2
+  exit 1
+}
+
+# The rows from 8 on hold these lines and the rest of the page up to row 20
+# holds no text; the title stands above them, with no capacity note.
+check_page() {
+  local lines=("$@") row
+  journey_wait_for_at 4 20 "Recipe for : Harvest Grain Bread"
+  for ((row = 8; row <= 20; row++)); do
+    if ((row - 8 < ${#lines[@]})); then
+      journey_wait_for_at "$row" 23 "${lines[row - 8]}" 2
+    elif journey_row "$row" | grep -q '[[:alnum:]]'; then
+      fail "row $row should hold no ingredient: $(journey_row "$row")"
+    fi
+  done
+  for row in 6 7; do
+    if journey_row "$row" | grep -q '[[:alnum:]]'; then
+      fail "a capacity note where a Panasonic has none: $(journey_row "$row")"
+    fi
+  done
+}
+
+page_break_prompt="Press  SPACE-BAR  for more ingredients or ESC  for Main menu"
+
+journey_start "$kitchen"
+journey_type -l './loafdesk.sec'
+journey_type Enter
+
+# The stored machine, kept.
+journey_wait_for_at 4 35 "Read a Recipe"
+journey_wait_for_at 10 28 "Do you want the recipe in the"
+journey_wait_for_at 12 28 "Panasonic format?"
+journey_wait_for_at 20 39 "(Y/N)"
+journey_type Y
+
+# The chooser: the delivered list, the ninth recipe.
+journey_wait_for_at 4 31 "Choose the Recipe"
+journey_wait_for_at 8 25 "Choose recipe number to display"
+journey_wait_for_at 19 25 " 9 .  Harvest Grain Bread"
+journey_type 9 Enter
+
+# One pound: the small group, below the recipe's own size.
+journey_wait_for_at 10 20 "What Bread Capacity :"
+journey_wait_for_at 11 25 "1. One (1) pound loaf"
+journey_wait_for_at 14 25 "4. Two (2) pound loaf"
+journey_type 1
+
+# The first page: thirteen lines, then the page break.
+journey_wait_for_at 23 13 "$page_break_prompt"
+check_page "${page_one[@]}"
+journey_type Space
+
+# The second page: the last two lines, then the next-slice prompt.
+journey_wait_for_at 23 25 "Press  SPACE-BAR  for next slice"
+check_page "${page_two[@]}"
+journey_type Space
+
+# The notes page.
+journey_wait_for_at 23 60 " A  - another"
+journey_wait_for_at 8 14 "Recipe Notes :"
+journey_wait_for_at 10 14 "Whole wheat cycle, medium crust."
+journey_wait_for_at 11 14 "Add the sunflower seeds and walnuts at the signal."
+journey_wait_for_at 12 14 "A tall loaf: let it cool an hour before slicing."
+journey_wait_for_at 23 7 " SPACE  - last "
+journey_wait_for_at 23 25 " ESC  - Main menu"
+journey_wait_for_at 23 45 " P  - Print"
+
+# Space: the recipe read from its file again and shown from its first page,
+# with the same amounts.
+journey_type Space
+journey_wait_for_at 23 13 "$page_break_prompt"
+check_page "${page_one[@]}"
+
+# Esc at the page break: the closing lines stand only for the moment of the
+# switch, so the screen is rebuilt from the raw output just before the hub
+# starts (its first bytes set the terminal's modes: no line wrap).
+journey_log_mark
+journey_type Escape
+journey_wait_for_at 25 21 "Enter or read recipes for The Crumbwell"
+closing=$(journey_screen_before $'\e[?7l')
+journey_screen_has_at "$closing" 12 20 "Please hold on........." ||
+  fail "no closing lines before the hub: $closing"
+journey_screen_has_at "$closing" 14 20 "      ......loading Main Module." ||
+  fail "no closing lines before the hub: $closing"
+
+# The hub, opened on the Recipes pull-down.
+journey_wait_for_at 7 20 "1. Read recipe files"
+journey_wait_for_at 8 20 "2. Enter a Recipe"
+journey_wait_for_at 9 20 "3. Revise a Recipe"
+journey_wait_for_at 10 20 "4. Delete a Recipe"
+
+# DOS / EXIT, Esc: the terminal given back.
+journey_type d
+journey_wait_for "1. EXIT to DOS"
+journey_type 1
+journey_wait_for "Thank you for using Yeastly The Crumbwell v1.2"
+journey_type Escape
+journey_wait_for_prompt
+journey_type -l 'echo "exit=$?"; stty -a | tr " ;" "\n\n" | grep -x -e icanon -e echo | tr "\n" " "; echo'
+journey_type Enter
+journey_wait_for 'exit=0'
+journey_wait_for 'icanon echo'
+echo "journey: passed"
