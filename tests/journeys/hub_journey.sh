@@ -9,8 +9,9 @@ build=$(cd "$1" && pwd)
 kitchen=$(mktemp -d)
 server="hub-journey-$$"
 tmx() { tmux -L "$server" "$@"; }
+source "$2/tests/journeys/lib.sh"
 cleanup() {
-  tmx kill-server 2>/dev/null || true
+  journey_kill_server "$server"
   rm -rf "$kitchen"
 }
 trap cleanup EXIT
