@@ -58,6 +58,16 @@ std::string find_entry(const std::string& dir, const std::string& canonical) {
   return found;
 }
 
+// Whether a host name is one a DOS name finds: a file the suite could not
+// name ("session notes.tmp") is none of its business.
+bool is_dos_name(const std::string& host_name) {
+  try {
+    return canonical_dos_name(host_name) == upper_ascii(host_name);
+  } catch (const DosError&) {
+    return false;
+  }
+}
+
 std::string path_of(const std::string& dir, const std::string& entry) { return dir + "/" + entry; }
 
 bool write_all(int fd, std::string_view data) {
@@ -129,9 +139,16 @@ void Platform::replace_file(std::string_view name, std::string_view data) {
   if (entry.empty()) entry = cp437_to_utf8(canonical);
   const std::string target = path_of(directory_, entry);
   const std::string temp = path_of(directory_, ".~" + entry + ".new");
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Made afresh: whatever sits at the temporary name (one left by a crash,
+  // or a link to a file elsewhere) is removed, never written through.
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(temp.c_str(), kFlags, 0644);
+  if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0) fd = ::open(temp.c_str(), kFlags, 0644);
   if (fd < 0) raise_errno(errno, canonical);
-  if (!write_all(fd, data) || ::fsync(fd) != 0) {
+  // The new file keeps the permissions the user gave the old one.
+  struct stat old;
+  const bool keep_mode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if ((keep_mode && ::fchmod(fd, old.st_mode & 07777) != 0) || !write_all(fd, data) || ::fsync(fd) != 0) {
     int err = errno;
     ::close(fd);
     ::unlink(temp.c_str());
@@ -159,7 +176,7 @@ void Platform::delete_files(std::string_view pattern) {
   while (dirent* e = readdir(d)) {
     std::string n = e->d_name;
     if (n == "." || n == ".." || n[0] == '.') continue;
-    if (!matches_dos_pattern(n, pattern)) continue;
+    if (!is_dos_name(n) || !matches_dos_pattern(n, pattern)) continue;
     struct stat st;
     std::string p = path_of(directory_, n);
     if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;

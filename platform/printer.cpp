@@ -91,8 +91,9 @@ void send_to_command(const PrinterDestination& d, std::string_view bytes) {
     raise_error(kDeviceFault, d.argv[0]);
   }
   if (pid == 0) {
-    // The command must not write over the full-screen terminal.
-    int null_fd = ::open("/dev/null", O_WRONLY);
+    // The command must not write over the full-screen terminal. Close-on-exec:
+    // only the copies on 1 and 2 go to the command.
+    int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     ::dup2(fds[0], 0);
     if (null_fd >= 0) {
       ::dup2(null_fd, 1);

@@ -133,7 +133,9 @@ std::deque<Key> keys_from_text(std::string_view text) {
   if (text.empty()) return keys;
   for (std::string_view part : split(text, ',')) {
     std::string k;
-    if (hex_bytes(part, k) && (k.size() == 1 || (k.size() == 2 && k[0] == '\0'))) keys.push_back(k);
+    // A lone zero byte is half an extended key, never a key of its own.
+    if (hex_bytes(part, k) && ((k.size() == 1 && k[0] != '\0') || (k.size() == 2 && k[0] == '\0')))
+      keys.push_back(k);
   }
   return keys;
 }

@@ -59,3 +59,45 @@ TEST(DosFiles, WildcardDelete) {
   EXPECT_FALSE(k.has("other.tmp"));
   EXPECT_TRUE(k.has("KEEP.BRD"));
 }
+
+TEST(DosFiles, ReplaceWritesNoFileOutsideTheKitchen) {
+  crumb::test::Kitchen k(false);
+  crumb::test::Kitchen elsewhere(false);
+  auto& p = k.platform();
+  elsewhere.put("OTHER.DAT", "theirs\r\n");
+  const std::string outside = elsewhere.dir() + "/OTHER.DAT";
+  // A link at the temporary name: removed, not written through.
+  std::filesystem::create_symlink(outside, k.dir() + "/.~NEW.DAT.new");
+  p.replace_file("new.dat", "mine\r\n");
+  EXPECT_EQ(elsewhere.get("OTHER.DAT"), "theirs\r\n");
+  EXPECT_EQ(k.get("NEW.DAT"), "mine\r\n");
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(k.dir() + "/.~NEW.DAT.new")));
+  // A linked data file reads through the link; replacing it replaces the
+  // link with a file of the kitchen and leaves the far file as it was.
+  std::filesystem::create_symlink(outside, k.dir() + "/CHECK.NUM");
+  EXPECT_EQ(p.read_file("check.num"), "theirs\r\n");
+  p.replace_file("check.num", "1,1\r\n");
+  EXPECT_EQ(elsewhere.get("OTHER.DAT"), "theirs\r\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(k.dir() + "/CHECK.NUM"));
+  EXPECT_EQ(k.get("CHECK.NUM"), "1,1\r\n");
+}
+
+TEST(DosFiles, ReplaceKeepsThePermissionsOfTheOldFile) {
+  namespace fs = std::filesystem;
+  crumb::test::Kitchen k(false);
+  k.put("PERSON.INF", "\"Ann\"\r\n");
+  fs::permissions(k.dir() + "/PERSON.INF", fs::perms::owner_read | fs::perms::owner_write);
+  k.platform().replace_file("person.inf", "\"Bo\"\r\n");
+  EXPECT_EQ(fs::status(k.dir() + "/PERSON.INF").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(k.get("PERSON.INF"), "\"Bo\"\r\n");
+}
+
+TEST(DosFiles, WildcardDeleteLeavesNamesNoDosNameFinds) {
+  crumb::test::Kitchen k(false);
+  k.put("OLD.TMP", "");
+  for (const char* foreign : {"session notes.tmp", "longer-name.tmp", "a .tmp"}) k.put(foreign, "keep");
+  k.platform().delete_files("*.tmp");
+  EXPECT_FALSE(k.has("OLD.TMP"));
+  for (const char* foreign : {"session notes.tmp", "longer-name.tmp", "a .tmp"}) EXPECT_TRUE(k.has(foreign)) << foreign;
+}

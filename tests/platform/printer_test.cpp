@@ -1,10 +1,14 @@
 #include "platform/printer.h"
 
+#include <fcntl.h>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <sstream>
 
 #include "tests/support/kitchen.h"
 
@@ -109,4 +113,26 @@ TEST(Printer, FailingCommandsAreFaults) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(fault_of(command({"sleep", "10"}, 200), "x\r\n"), 24);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(Printer, CommandGetsNoDescriptorOfOurs) {
+  crumb::test::Kitchen k;
+  // What the command holds past 0, 1 and 2 (its own script and the
+  // directory its glob read aside) is what this process was given open by
+  // whoever started it.
+  std::set<std::string> ours;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int fd = std::stoi(e.path().filename().string());
+    const int flags = ::fcntl(fd, F_GETFD);
+    if (fd > 2 && flags >= 0 && !(flags & FD_CLOEXEC)) ours.insert(std::to_string(fd));
+  }
+  const std::string script = k.dir() + "/lister";
+  k.put("lister", "#!/bin/sh\ncat >/dev/null\nexec >\"$1\"\nfor f in /proc/$$/fd/*; do n=${f##*/}; "
+                  "[ \"$n\" -gt 2 ] && [ -e \"$f\" ] && ! [ \"$f\" -ef \"$0\" ] && echo \"$n\"; done\nexit 0\n");
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  EXPECT_EQ(fault_of(command({script, k.dir() + "/held"}), "x\r\n"), 0);
+  std::set<std::string> held;
+  std::istringstream lines(k.get("held"));
+  for (std::string fd; std::getline(lines, fd);) held.insert(fd);
+  EXPECT_EQ(held, ours);
 }

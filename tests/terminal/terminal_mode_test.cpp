@@ -49,4 +49,6 @@ TEST(TerminalMode, KeysReadAheadTravelAsText) {
   EXPECT_EQ(dos::keys_from_text(dos::keys_to_text(keys)), keys);
   EXPECT_TRUE(dos::keys_from_text("").empty());
   EXPECT_EQ(dos::keys_from_text("71,zz,6162,,0a"), (std::deque<dos::Key>{"q", "\n"}));
+  // A lone zero byte would read as half an extended key.
+  EXPECT_EQ(dos::keys_from_text("00,71,0148"), (std::deque<dos::Key>{"q"}));
 }
