@@ -126,6 +126,12 @@ void TerminalPlatform::write_out(std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(out_, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      // Left non-blocking by another program on the same terminal: wait
+      // for room as a blocking write would, rather than drop the frame.
+      pollfd p{out_, POLLOUT, 0};
+      if (::poll(&p, 1, -1) >= 0 || errno == EINTR) continue;
+    }
     if (n <= 0) return;  // a terminal that takes nothing more is gone; SIGHUP follows
     bytes.remove_prefix(static_cast<size_t>(n));
   }
@@ -266,6 +272,7 @@ void TerminalPlatform::run_shell() {
   present();
   const CommandInterpreter ci = choose_interpreter(std::getenv("COMSPEC"), std::getenv("SHELL"));
   const std::string exit_file = write_exit_word_file(ci.exit_word);
+  remove_on_way_out(exit_file.empty() ? nullptr : exit_file.c_str());
   std::vector<std::string> args{ci.path};
   if (ci.exit_word == ExitWord::bash_rcfile && !exit_file.empty()) {
     args.push_back("--rcfile");
@@ -336,6 +343,7 @@ void TerminalPlatform::run_shell() {
   ::sigaction(SIGTTOU, &ignore, &old_ttou);
   ::tcsetpgrp(in_, ::getpgrp());
   ::sigaction(SIGTTOU, &old_ttou, nullptr);
+  remove_on_way_out(nullptr);
   if (!exit_file.empty()) ::unlink(exit_file.c_str());
 
   enter_raw_mode();

@@ -1,9 +1,11 @@
 #include "platform/terminal/terminal_restore.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <cstdlib>
 #include <iterator>
 
@@ -13,6 +15,7 @@ namespace {
 
 // Normal colours, the cursor shown, line wrap on, the user's own screen.
 constexpr char kRestoreSequence[] = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
+constexpr int kRestoreWaitMs = 1000;
 constexpr int kWaysOut[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
 volatile sig_atomic_t g_armed = 0;
@@ -24,6 +27,16 @@ bool g_handlers_installed = false;
 bool g_at_exit_registered = false;
 struct sigaction g_previous[std::size(kWaysOut)];
 struct sigaction g_previous_winch;
+// A file to remove on the way out, kept where a signal handler can reach
+// it without allocating.
+char g_remove_path[4096];
+volatile sig_atomic_t g_remove_set = 0;
+
+void remove_the_file() {
+  if (!g_remove_set) return;
+  g_remove_set = 0;
+  ::unlink(g_remove_path);
+}
 
 // Only async-signal-safe calls: it runs inside the signal handlers.
 void give_back() {
@@ -34,6 +47,12 @@ void give_back() {
   while (left > 0) {
     ssize_t n = ::write(g_out, p, left);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      // A terminal left non-blocking and full: wait a while for room, but
+      // never hang on the way out.
+      pollfd out{g_out, POLLOUT, 0};
+      if (::poll(&out, 1, kRestoreWaitMs) > 0) continue;
+    }
     if (n <= 0) break;
     p += n;
     left -= static_cast<size_t>(n);
@@ -44,6 +63,7 @@ void give_back() {
 void on_way_out(int sig) {
   const int saved_errno = errno;
   give_back();
+  remove_the_file();
   // SA_RESETHAND has put the default action back, and SA_NODEFER lets the
   // signal through at once: the process ends as the signal says.
   ::raise(sig);
@@ -52,7 +72,10 @@ void on_way_out(int sig) {
 
 void on_resize(int) { g_resized = 1; }
 
-void at_exit() { give_back(); }
+void at_exit() {
+  give_back();
+  remove_the_file();
+}
 
 void install_handlers() {
   struct sigaction sa = {};
@@ -102,5 +125,12 @@ bool take_resize_flag() {
 }
 
 bool resize_pending() { return g_resized != 0; }
+
+void remove_on_way_out(const char* path) {
+  g_remove_set = 0;
+  if (!path || std::strlen(path) >= sizeof g_remove_path) return;
+  std::memcpy(g_remove_path, path, std::strlen(path) + 1);
+  g_remove_set = 1;
+}
 
 }  // namespace dos

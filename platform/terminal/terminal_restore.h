@@ -14,6 +14,10 @@ void arm_terminal_restore(int in_fd, int out_fd, const termios& user_mode);
 // Gives the terminal back now (once; later calls do nothing) and puts the
 // signal handlers back as they were.
 void restore_terminal();
+// A file that a way out by a signal or exit() removes, such as a start-up
+// file a child process is still to read; null: none. The caller removes it
+// itself on its own way back.
+void remove_on_way_out(const char* path);
 // True once after the window size changed.
 bool take_resize_flag();
 // Whether the window size changed, leaving the flag for take_resize_flag.

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <csignal>
 #include <thread>
 
@@ -104,6 +105,43 @@ TEST(TerminalPlatform, PresentWritesChangesOnly) {
   EXPECT_EQ(pty.drain(), "");
   p.inkey();  // a poll that finds nothing presents too, and adds nothing
   EXPECT_EQ(pty.drain(), "");
+}
+
+TEST(TerminalPlatform, AFullTerminalLeftNonBlockingStillGetsTheFrameAndTheRestore) {
+  Kitchen k;
+  Pty pty;
+  // Another program left the terminal non-blocking, and the terminal is
+  // slow: its buffer is full when the program writes.
+  ::fcntl(pty.slave, F_SETFL, ::fcntl(pty.slave, F_GETFL) | O_NONBLOCK);
+  const auto fill = [&] {
+    const std::string junk(1024, 'j');
+    while (::write(pty.slave, junk.data(), junk.size()) > 0) {
+    }
+    return errno == EAGAIN;
+  };
+  const auto read_late = [&](std::string& seen, const char* until) {
+    return std::thread([&seen, &pty, until] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      seen = pty.wait_for(until, 3000);
+    });
+  };
+  ASSERT_TRUE(fill());
+  std::string frame, restore;
+  std::thread reader = read_late(frame, "Rye");
+  auto* p = new TerminalPlatform(k.dir(), pty.slave, pty.slave);
+  p->locate(2, 3);
+  p->print("Rye");
+  p->present();
+  reader.join();
+  EXPECT_NE(frame.find("\x1b[?1049h"), std::string::npos);
+  EXPECT_NE(frame.find("\x1b[2;3H"), std::string::npos);
+  EXPECT_NE(frame.find("Rye"), std::string::npos);
+  ASSERT_TRUE(fill());
+  reader = read_late(restore, "\x1b[?1049l");
+  delete p;
+  reader.join();
+  EXPECT_NE(restore.find("\x1b[?25h\x1b[?7h\x1b[?1049l"), std::string::npos);
+  EXPECT_TRUE(canonical(pty.mode()));
 }
 
 TEST(TerminalPlatform, TooSmallGivesOneLineThenTheWholePictureAgain) {
@@ -355,4 +393,32 @@ TEST(TerminalPlatform, AnInterpreterThatCannotStartIsAnErrorAndTheModeComesBack)
   }
   ::unsetenv("COMSPEC");
   EXPECT_FALSE(pty.mode().c_lflag & ICANON);
+}
+
+TEST(TerminalPlatform, TheShellStartUpFileGoesEvenWhenTheProgramIsEndedMeanwhile) {
+  Kitchen k(false);
+  Pty pty;
+  const auto start_up_files = [&] {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(k.dir()))
+      if (e.path().filename().string().starts_with("crumbwell-shell-")) ++n;
+    return n;
+  };
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::setenv("TMPDIR", k.dir().c_str(), 1);
+    ::setenv("COMSPEC", "/bin/sh", 1);
+    ::setenv("HOME", k.dir().c_str(), 1);
+    TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+    p.run_shell();
+    ::_exit(3);
+  }
+  // The window is closed while the interpreter runs.
+  for (int i = 0; i < 500 && start_up_files() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(start_up_files(), 1);
+  ::kill(child, SIGHUP);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
+  EXPECT_EQ(start_up_files(), 0);
 }
