@@ -30,9 +30,17 @@ const char* error_text(int number) {
   }
 }
 
+// The detail can hold a name read from a data file: its control bytes go
+// to the user's terminal as '?', never as a sequence the terminal obeys.
+std::string printable(std::string text) {
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return text;
+}
+
 void report(const char* program_name, const DosError& e) {
   std::string what = error_text(e.number);
-  if (!e.detail.empty()) what += ": " + e.detail;
+  if (!e.detail.empty()) what += ": " + printable(e.detail);
   std::fprintf(stderr, "%s: error %d (%s)\n", program_name, e.number, what.c_str());
 }
 
@@ -54,7 +62,7 @@ int run_as_program(const char* program_name, void (*program)(Platform&)) {
       report(program_name, e);
     } catch (const std::exception& e) {
       platform.give_back();
-      std::fprintf(stderr, "%s: failed: %s\n", program_name, e.what());
+      std::fprintf(stderr, "%s: failed: %s\n", program_name, printable(e.what()).c_str());
     }
   } catch (const DosError& e) {
     report(program_name, e);

@@ -313,6 +313,23 @@ TEST(TerminalPlatform, AnEscapingErrorIsOneLineAfterTheTerminalIsBack) {
   EXPECT_TRUE(canonical(pty.mode()));
 }
 
+TEST(TerminalPlatform, AnEscapingErrorShowsNoControlBytesOfItsDetail) {
+  Pty pty;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(pty.slave, 0);
+    ::dup2(pty.slave, 1);
+    ::dup2(pty.slave, 2);
+    // A recipe name from a data file, holding a title-setting sequence.
+    ::_exit(dos::run_as_program("loafdesk", [](dos::Platform&) { dos::raise_error(64, "\x1b]0;rye\x07.BRD"); }));
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  const std::string out = pty.drain();
+  EXPECT_NE(out.find("loafdesk: error 64 (bad file name: ?]0;rye?.BRD)"), std::string::npos) << out;
+  EXPECT_EQ(out.find("\x1b]"), std::string::npos);
+}
+
 TEST(TerminalPlatform, NoTerminalIsOneLine) {
   Pty pty;
   const pid_t child = ::fork();
