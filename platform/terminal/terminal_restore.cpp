@@ -3,10 +3,11 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 namespace dos {
@@ -130,6 +131,7 @@ void remove_on_way_out(const char* path) {
   g_remove_set = 0;
   if (!path || std::strlen(path) >= sizeof g_remove_path) return;
   std::memcpy(g_remove_path, path, std::strlen(path) + 1);
+  std::atomic_signal_fence(std::memory_order_seq_cst);  // the name is whole before a handler may use it
   g_remove_set = 1;
 }
 
