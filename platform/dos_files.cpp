@@ -148,7 +148,7 @@ void Platform::replace_file(std::string_view name, std::string_view data) {
   // The new file keeps the permissions the user gave the old one.
   struct stat old;
   const bool keep_mode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  if ((keep_mode && ::fchmod(fd, old.st_mode & 07777) != 0) || !write_all(fd, data) || ::fsync(fd) != 0) {
+  if ((keep_mode && ::fchmod(fd, old.st_mode & 0777) != 0) || !write_all(fd, data) || ::fsync(fd) != 0) {
     int err = errno;
     ::close(fd);
     ::unlink(temp.c_str());
