@@ -164,7 +164,12 @@ bool TerminalPlatform::fetch_key(Key& key, int wait_ms) {
   for (;;) {
     const std::int64_t t = monotonic_ms();
     decoder_.tick(t);
-    if (decoder_.next(key)) return true;
+    if (decoder_.next(key)) {
+      // Typed while the window showed only the too-small message: the user
+      // never saw the screen the key would act on, so it acts on nothing.
+      if (too_small_) continue;
+      return true;
+    }
     if (resize_pending()) present();  // redraw for the new size while waiting
     const int left = static_cast<int>(deadline > t ? deadline - t : 0);
     const int due = decoder_.ms_until_due(t);

@@ -126,6 +126,22 @@ TEST(TerminalPlatform, TooSmallGivesOneLineThenTheWholePictureAgain) {
   EXPECT_NE(out.find("Hi"), std::string::npos);
 }
 
+TEST(TerminalPlatform, KeysTypedWhileTooSmallActOnNothing) {
+  Kitchen k;
+  Pty pty(24, 80);
+  TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+  p.present();
+  pty.send("\r");
+  EXPECT_EQ(p.inkey(), "");
+  EXPECT_FALSE(p.key_waiting());
+  winsize ws{25, 80, 0, 0};
+  ::ioctl(pty.master, TIOCSWINSZ, &ws);
+  ::raise(SIGWINCH);
+  p.present();
+  pty.send("y");
+  EXPECT_EQ(p.wait_key(), "y");
+}
+
 TEST(TerminalPlatform, KeysFromTheTerminal) {
   Kitchen k;
   Pty pty;
