@@ -332,6 +332,7 @@ void TerminalPlatform::run_shell() {
       int status;
       while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
       }
+      lend_terminal(true);  // its process id is free again: no hangup for it
     }
     ::close(report[0]);
   }

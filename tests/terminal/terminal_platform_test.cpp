@@ -290,7 +290,7 @@ TEST(TerminalPlatform, AStopGivesTheTerminalBackAndContinuingTakesItAgain) {
   ::waitpid(child, &status, WUNTRACED);
   ASSERT_TRUE(WIFSTOPPED(status));
   EXPECT_TRUE(canonical(pty.mode()));
-  EXPECT_NE(pty.drain().find("\x1b[?25h\x1b[?7h\x1b[?1049l"), std::string::npos);
+  EXPECT_NE(pty.wait_for("\x1b[?1049l").find("\x1b[?25h\x1b[?7h\x1b[?1049l"), std::string::npos);
   ::kill(child, SIGCONT);
   const std::string out = pty.wait_for("Rye");
   ::waitpid(child, &status, 0);
