@@ -132,7 +132,7 @@ TEST(TerminalPlatform, KeysTypedWhileTooSmallActOnNothing) {
   TerminalPlatform p(k.dir(), pty.slave, pty.slave);
   p.present();
   pty.send("\r");
-  EXPECT_EQ(p.inkey(), "");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(p.inkey(), "");  // half a second for it to arrive
   EXPECT_FALSE(p.key_waiting());
   winsize ws{25, 80, 0, 0};
   ::ioctl(pty.master, TIOCSWINSZ, &ws);
