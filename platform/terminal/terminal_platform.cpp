@@ -228,7 +228,7 @@ bool TerminalPlatform::check_size(bool first) {
 }
 
 void TerminalPlatform::present() {
-  if (given_back_) return;
+  if (given_back_ || !terminal_held()) return;
   const bool resized = take_resize_flag();
   if (!size_checked_ || resized) {
     check_size(!size_checked_);

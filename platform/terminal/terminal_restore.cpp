@@ -19,6 +19,7 @@ constexpr int kWaysOut[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, 
 
 volatile sig_atomic_t g_armed = 0;
 volatile sig_atomic_t g_lent = 0;
+volatile sig_atomic_t g_holding = 0;  // the terminal is in the suite's mode and screen
 volatile pid_t g_holder = 0;  // the program the terminal is lent to, once started
 volatile sig_atomic_t g_resized = 0;
 int g_in = -1;
@@ -29,7 +30,9 @@ bool g_handlers_installed = false;
 bool g_at_exit_registered = false;
 struct sigaction g_previous[std::size(kWaysOut)];
 struct sigaction g_previous_winch;
-struct sigaction g_previous_stop;
+constexpr int kStops[] = {SIGTSTP, SIGTTIN};
+struct sigaction g_previous_stop[std::size(kStops)];
+struct sigaction g_previous_continue;
 
 // The handlers below make only async-signal-safe calls.
 void write_all(const char* p, size_t left) {
@@ -61,26 +64,35 @@ void give_back() {
   set_mode(g_user_mode);
 }
 
-// A stop (kill -TSTP, a job-control shell): the user gets the terminal as
-// it was while the program is stopped, and the program takes it again and
-// redraws when it is continued.
-void on_stop(int) {
+// A stop (kill -TSTP, a job-control shell; a read from the background):
+// the user gets the terminal as it was while the program is stopped.
+void on_stop(int sig) {
   const int saved_errno = errno;
-  const bool take_back = g_armed && !g_lent;
-  if (take_back) {
+  if (g_armed && !g_lent && g_holding) {
     write_all(kRestoreSequence, sizeof kRestoreSequence - 1);
     set_mode(g_user_mode);
+    g_holding = 0;
   }
   struct sigaction stop = {}, mine;
   stop.sa_handler = SIG_DFL;
   sigemptyset(&stop.sa_mask);
-  ::sigaction(SIGTSTP, &stop, &mine);
-  ::raise(SIGTSTP);  // stops here until continued (SA_NODEFER lets it through)
-  ::sigaction(SIGTSTP, &mine, nullptr);
-  if (take_back && g_armed) {
+  ::sigaction(sig, &stop, &mine);
+  ::raise(sig);  // stops here until continued (SA_NODEFER lets it through)
+  ::sigaction(sig, &mine, nullptr);
+  errno = saved_errno;
+}
+
+// Continued in the foreground: the program takes the terminal again and
+// draws its screen whole at the next wait. In the background it leaves the
+// terminal to the user; its next read from it stops it again.
+void on_continue(int) {
+  const int saved_errno = errno;
+  const pid_t foreground = ::tcgetpgrp(g_in);  // -1: no job control to ask
+  if (g_armed && !g_lent && !g_holding && (foreground == -1 || foreground == ::getpgrp())) {
     set_mode(g_suite_mode);
     write_all(kResumeSequence, sizeof kResumeSequence - 1);
-    g_resized = 1;  // the screen is drawn again whole at the next wait
+    g_holding = 1;
+    g_resized = 1;
   }
   errno = saved_errno;
 }
@@ -115,8 +127,13 @@ void install_handlers() {
   struct sigaction stop = {};
   stop.sa_handler = on_stop;
   sigemptyset(&stop.sa_mask);
-  stop.sa_flags = SA_NODEFER;  // no SA_RESTART either: the redraw follows at once
-  ::sigaction(SIGTSTP, &stop, &g_previous_stop);
+  stop.sa_flags = SA_NODEFER;
+  for (size_t i = 0; i < std::size(kStops); ++i) ::sigaction(kStops[i], &stop, &g_previous_stop[i]);
+  struct sigaction resume = {};
+  resume.sa_handler = on_continue;
+  sigemptyset(&resume.sa_mask);
+  resume.sa_flags = 0;  // no SA_RESTART: a waiting poll wakes up to redraw
+  ::sigaction(SIGCONT, &resume, &g_previous_continue);
   g_handlers_installed = true;
 }
 
@@ -124,7 +141,8 @@ void remove_handlers() {
   if (!g_handlers_installed) return;
   for (size_t i = 0; i < std::size(kWaysOut); ++i) ::sigaction(kWaysOut[i], &g_previous[i], nullptr);
   ::sigaction(SIGWINCH, &g_previous_winch, nullptr);
-  ::sigaction(SIGTSTP, &g_previous_stop, nullptr);
+  for (size_t i = 0; i < std::size(kStops); ++i) ::sigaction(kStops[i], &g_previous_stop[i], nullptr);
+  ::sigaction(SIGCONT, &g_previous_continue, nullptr);
   g_handlers_installed = false;
 }
 
@@ -137,6 +155,7 @@ void arm_terminal_restore(int in_fd, int out_fd, const termios& user_mode, const
   g_user_mode = user_mode;
   g_suite_mode = suite_mode;
   g_lent = 0;
+  g_holding = 1;
   g_armed = 1;
   if (!g_at_exit_registered) {
     std::atexit(at_exit);
@@ -154,6 +173,8 @@ void lend_terminal(bool lent, pid_t holder) {
   g_holder = lent ? holder : 0;
   g_lent = lent ? 1 : 0;
 }
+
+bool terminal_held() { return g_holding != 0; }
 
 bool take_resize_flag() {
   if (!g_resized) return false;

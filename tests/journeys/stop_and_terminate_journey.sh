@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Signals from outside on a real terminal: the recipe program stopped
-# (SIGTSTP) gives the terminal back to the user's shell and, continued with
-# fg, takes it again, redraws its screen and reads keys raw; the hub
+# (SIGTSTP) gives the terminal back to the user's shell, leaves it there
+# when continued with bg and, continued with fg, takes it again, redraws its
+# screen and reads keys raw; the hub
 # terminated (SIGTERM) while its Shell runs gives the terminal back and takes
 # its command interpreter with it.
 # Args: build directory, source directory.
@@ -44,6 +45,13 @@ journey_wait_for_at 12 28 "Panasonic format?"
 kill -TSTP "$(program_pid)"
 journey_wait_for "Stopped" 5
 check_given_back "stopped"
+# Continued in the background it leaves the terminal to the shell, until
+# its next read from the terminal stops it again.
+journey_type C-l
+journey_type -l 'bg'
+journey_type Enter
+sleep 0.3
+check_given_back "continued in the background"
 journey_type C-l
 journey_type -l 'fg'
 journey_type Enter
