@@ -7,6 +7,11 @@ void print_at(dos::Platform& p, int row, int col, std::string_view text) {
   p.print(text);
 }
 
+void print_in_row(dos::Platform& p, std::string_view text) {
+  const auto room = static_cast<size_t>(dos::kCols + 1 - p.video().col);
+  p.print(text.substr(0, room));
+}
+
 void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piece> pieces) {
   p.locate(row, col);
   for (const Piece& piece : pieces) {

@@ -11,6 +11,10 @@ namespace crumb {
 
 void print_at(dos::Platform& p, int row, int col, std::string_view text);
 
+// Prints at the cursor as much of the text as its row holds: a name too long
+// for the screen ends at column 80 instead of running on into the next row.
+void print_in_row(dos::Platform& p, std::string_view text);
+
 // One piece of a row: its text in its own foreground on light grey.
 struct Piece {
   int fg;

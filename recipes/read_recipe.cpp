@@ -30,7 +30,7 @@ struct Pages {
   void draw_title() {
     dos::Platform& p = program.platform;
     p.locate(4, 20);
-    p.print("Recipe for : " + recipe_name);
+    print_in_row(p, "Recipe for : " + recipe_name);
     p.locate(5, 19);
     p.print(std::string(46, '~'));
   }
@@ -49,6 +49,25 @@ struct Pages {
     p.print_char(' ', col - p.video().col);
   }
 
+  // A name longer than the row holds goes on in the rows below, each from
+  // column 36 and taken up by the line, rather than into the left border
+  // where the next line would cover it.
+  void print_name(std::string_view name) {
+    dos::Platform& p = program.platform;
+    for (;;) {
+      const int row = p.video().row;
+      const auto room = static_cast<size_t>(dos::kCols + 1 - p.video().col);
+      if (name.size() <= room || row == dos::kRows) {
+        print_in_row(p, name);
+        return;
+      }
+      p.print(name.substr(0, room));
+      name.remove_prefix(room);
+      ++page_line;
+      p.locate(row + 1, 36);
+    }
+  }
+
   // Prints line i (0-based) at the page's next row; false when the baker
   // leaves at the page break that follows the thirteenth row.
   bool show_ingredient_line(int i) {
@@ -59,7 +78,7 @@ struct Pages {
     tab_to(29);
     p.print(line.measure);
     tab_to(36);
-    p.print(line.ingredient_name);
+    print_name(line.ingredient_name);
     ++page_line;
     if (page_line > kPageLines) return ingredient_page_break();
     return true;

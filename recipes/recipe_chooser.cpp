@@ -2,6 +2,7 @@
 
 #include "common/basic_round.h"
 #include "common/number_text.h"
+#include "common/screen_text.h"
 
 namespace crumb {
 
@@ -32,7 +33,7 @@ Page show_page(RecipeProgram& program, int first, int count) {
     p.color(4, 7);
     p.print(printed_number(static_cast<float>(k)));
     p.color(0, 7);
-    p.print(".  " + program.name_list.recipe_names[k]);
+    print_in_row(p, ".  " + program.name_list.recipe_names[k]);
     if (k % kPageSize == 0) {
       full = true;
       break;

@@ -67,6 +67,10 @@ void read_recipe_file(dos::Platform& platform, std::string_view recipe_name, Rec
   recipe.loaf_size = read_number(f);
   const int ingredients = fitting_count(recipe.ingredient_count, kMaxIngredients, name);
   const int notes = fitting_count(recipe.note_count, kMaxNotes, name);
+  // A file shorter than its counts leaves entries unread: they must come out
+  // empty, not as the lines of the recipe read before it in the same run.
+  recipe.ingredients.fill(IngredientLine{});
+  recipe.notes.fill(std::string());
   for (int i = 0; i < ingredients; ++i) {
     IngredientLine& line = recipe.ingredients[i];
     line.ingredient_name = read_text(f);

@@ -48,7 +48,8 @@ struct IngredientLine {
 
 // A recipe file: the header, the ingredient tables and the notes table.
 // Line i of the file is ingredients[i - 1], note j is notes[j - 1]. A read
-// fills only the entries it reads; the others keep what they held.
+// empties the tables first, so entries a short file leaves unread are empty
+// texts and class 0.
 struct RecipeFile {
   float ingredient_count = 0;
   float note_count = 0;

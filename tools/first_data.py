@@ -23,7 +23,7 @@ WATER, OIL, THICK, THIN, CHOPPED_START, CHOPPED_END, WHOLE_START, WHOLE_END = 9,
 # amount's value is above 1.
 RECIPES = [
     ("Basic White Bread", 1.5, [
-        ("water", WATER, "1.125", "cups"),
+        ("water", WATER, "1.25", "cups"),
         ("butter, softened", BUTTER, "2", "tbsps"),
         ("nonfat dry milk", DRY_MILK, "2", "tbsps"),
         ("sugar", SUGAR, "2", "tbsps"),

@@ -98,7 +98,7 @@ TerminalPlatform::TerminalPlatform(std::string directory, int in_fd, int out_fd)
   ::unsetenv(kKeysVariable);
   depth_ = colour_depth_for(std::getenv("COLORTERM"));
 
-  arm_terminal_restore(in_, out_, user_mode_);
+  arm_terminal_restore(in_, out_, user_mode_, raw_mode_of(user_mode_));
   enter_raw_mode();
   // The first program opens the alternate screen; after a switch the
   // terminal is already there and keeps what the previous program drew.
@@ -170,7 +170,12 @@ bool TerminalPlatform::fetch_key(Key& key, int wait_ms) {
   for (;;) {
     const std::int64_t t = monotonic_ms();
     decoder_.tick(t);
-    if (decoder_.next(key)) return true;
+    if (decoder_.next(key)) {
+      // Typed while the window showed only the too-small message: the user
+      // never saw the screen the key would act on, so it acts on nothing.
+      if (too_small_) continue;
+      return true;
+    }
     if (resize_pending()) present();  // redraw for the new size while waiting
     const int left = static_cast<int>(deadline > t ? deadline - t : 0);
     const int due = decoder_.ms_until_due(t);
@@ -229,7 +234,7 @@ bool TerminalPlatform::check_size(bool first) {
 }
 
 void TerminalPlatform::present() {
-  if (given_back_) return;
+  if (given_back_ || !terminal_held()) return;
   const bool resized = take_resize_flag();
   if (!size_checked_ || resized) {
     check_size(!size_checked_);
@@ -290,6 +295,7 @@ void TerminalPlatform::run_shell() {
 
   // The interpreter gets the user's own mode, the cursor where the program
   // left it, visible, and the terminal's normal colours and line wrap.
+  lend_terminal(true);
   ::tcsetattr(in_, TCSANOW, &user_mode_);
   char at[32];
   std::snprintf(at, sizeof at, "\x1b[%d;%dH", video_.row, video_.col);
@@ -327,11 +333,13 @@ void TerminalPlatform::run_shell() {
     if (child < 0) {
       exec_error = errno;
     } else {
+      lend_terminal(true, child);
       while (::read(report[0], &exec_error, sizeof exec_error) < 0 && errno == EINTR) {
       }
       int status;
       while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
       }
+      lend_terminal(true);  // its process id is free again: no hangup for it
     }
     ::close(report[0]);
   }
@@ -347,7 +355,11 @@ void TerminalPlatform::run_shell() {
   if (!exit_file.empty()) ::unlink(exit_file.c_str());
 
   enter_raw_mode();
-  write_out("\x1b[?7l\x1b[?25l");
+  lend_terminal(false);
+  // A full-screen program run from the interpreter may have left the
+  // suite's screen for the user's own: the suite's is taken again, so that
+  // what the user had before the suite is there when it ends.
+  write_out("\x1b[?1049h\x1b[?7l\x1b[?25l");
   forget_shown(shown_, true);
   shown_.cursor_visible = 0;
   if (exec_error) raise_error(error_number_for_errno(exec_error), ci.path);

@@ -17,13 +17,19 @@ namespace {
 // Normal colours, the cursor shown, line wrap on, the user's own screen.
 constexpr char kRestoreSequence[] = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
 constexpr int kRestoreWaitMs = 1000;
+// Back from a stop: the suite's screen, no line wrap, cursor hidden.
+constexpr char kResumeSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l";
 constexpr int kWaysOut[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
 volatile sig_atomic_t g_armed = 0;
+volatile sig_atomic_t g_lent = 0;
+volatile sig_atomic_t g_holding = 0;  // the terminal is in the suite's mode and screen
+volatile pid_t g_holder = 0;  // the program the terminal is lent to, once started
 volatile sig_atomic_t g_resized = 0;
 int g_in = -1;
 int g_out = -1;
 termios g_user_mode;
+termios g_suite_mode;
 bool g_handlers_installed = false;
 bool g_at_exit_registered = false;
 struct sigaction g_previous[std::size(kWaysOut)];
@@ -38,13 +44,12 @@ void remove_the_file() {
   g_remove_set = 0;
   ::unlink(g_remove_path);
 }
+constexpr int kStops[] = {SIGTSTP, SIGTTIN};
+struct sigaction g_previous_stop[std::size(kStops)];
+struct sigaction g_previous_continue;
 
-// Only async-signal-safe calls: it runs inside the signal handlers.
-void give_back() {
-  if (!g_armed) return;
-  g_armed = 0;
-  const char* p = kRestoreSequence;
-  size_t left = sizeof kRestoreSequence - 1;
+// The handlers below make only async-signal-safe calls.
+void write_all(const char* p, size_t left) {
   while (left > 0) {
     ssize_t n = ::write(g_out, p, left);
     if (n < 0 && errno == EINTR) continue;
@@ -58,11 +63,65 @@ void give_back() {
     p += n;
     left -= static_cast<size_t>(n);
   }
-  ::tcsetattr(g_in, TCSANOW, &g_user_mode);
+}
+
+// SIGTTOU blocked: a program whose command interpreter holds the terminal
+// is in the background, and would otherwise be stopped instead of setting
+// the mode.
+void set_mode(const termios& mode) {
+  sigset_t ttou, old;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  ::sigprocmask(SIG_BLOCK, &ttou, &old);
+  ::tcsetattr(g_in, TCSANOW, &mode);
+  ::sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+void give_back() {
+  if (!g_armed) return;
+  g_armed = 0;
+  write_all(kRestoreSequence, sizeof kRestoreSequence - 1);
+  set_mode(g_user_mode);
+}
+
+// A stop (kill -TSTP, a job-control shell; a read from the background):
+// the user gets the terminal as it was while the program is stopped.
+void on_stop(int sig) {
+  const int saved_errno = errno;
+  if (g_armed && !g_lent && g_holding) {
+    write_all(kRestoreSequence, sizeof kRestoreSequence - 1);
+    set_mode(g_user_mode);
+    g_holding = 0;
+  }
+  struct sigaction stop = {}, mine;
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  ::sigaction(sig, &stop, &mine);
+  ::raise(sig);  // stops here until continued (SA_NODEFER lets it through)
+  ::sigaction(sig, &mine, nullptr);
+  errno = saved_errno;
+}
+
+// Continued in the foreground: the program takes the terminal again and
+// draws its screen whole at the next wait. In the background it leaves the
+// terminal to the user; its next read from it stops it again.
+void on_continue(int) {
+  const int saved_errno = errno;
+  const pid_t foreground = ::tcgetpgrp(g_in);  // -1: no job control to ask
+  if (g_armed && !g_lent && !g_holding && (foreground == -1 || foreground == ::getpgrp())) {
+    set_mode(g_suite_mode);
+    write_all(kResumeSequence, sizeof kResumeSequence - 1);
+    g_holding = 1;
+    g_resized = 1;
+  }
+  errno = saved_errno;
 }
 
 void on_way_out(int sig) {
   const int saved_errno = errno;
+  // The command interpreter goes with the program that started it, rather
+  // than being left on the terminal beside the user's own shell.
+  if (g_holder > 0) ::kill(g_holder, SIGHUP);
   give_back();
   remove_the_file();
   // SA_RESETHAND has put the default action back, and SA_NODEFER lets the
@@ -89,6 +148,16 @@ void install_handlers() {
   sigemptyset(&winch.sa_mask);
   winch.sa_flags = 0;  // no SA_RESTART: a waiting poll wakes up to redraw
   ::sigaction(SIGWINCH, &winch, &g_previous_winch);
+  struct sigaction stop = {};
+  stop.sa_handler = on_stop;
+  sigemptyset(&stop.sa_mask);
+  stop.sa_flags = SA_NODEFER;
+  for (size_t i = 0; i < std::size(kStops); ++i) ::sigaction(kStops[i], &stop, &g_previous_stop[i]);
+  struct sigaction resume = {};
+  resume.sa_handler = on_continue;
+  sigemptyset(&resume.sa_mask);
+  resume.sa_flags = 0;  // no SA_RESTART: a waiting poll wakes up to redraw
+  ::sigaction(SIGCONT, &resume, &g_previous_continue);
   g_handlers_installed = true;
 }
 
@@ -96,16 +165,21 @@ void remove_handlers() {
   if (!g_handlers_installed) return;
   for (size_t i = 0; i < std::size(kWaysOut); ++i) ::sigaction(kWaysOut[i], &g_previous[i], nullptr);
   ::sigaction(SIGWINCH, &g_previous_winch, nullptr);
+  for (size_t i = 0; i < std::size(kStops); ++i) ::sigaction(kStops[i], &g_previous_stop[i], nullptr);
+  ::sigaction(SIGCONT, &g_previous_continue, nullptr);
   g_handlers_installed = false;
 }
 
 }  // namespace
 
-void arm_terminal_restore(int in_fd, int out_fd, const termios& user_mode) {
+void arm_terminal_restore(int in_fd, int out_fd, const termios& user_mode, const termios& suite_mode) {
   g_armed = 0;
   g_in = in_fd;
   g_out = out_fd;
   g_user_mode = user_mode;
+  g_suite_mode = suite_mode;
+  g_lent = 0;
+  g_holding = 1;
   g_armed = 1;
   if (!g_at_exit_registered) {
     std::atexit(at_exit);
@@ -118,6 +192,13 @@ void restore_terminal() {
   give_back();
   remove_handlers();
 }
+
+void lend_terminal(bool lent, pid_t holder) {
+  g_holder = lent ? holder : 0;
+  g_lent = lent ? 1 : 0;
+}
+
+bool terminal_held() { return g_holding != 0; }
 
 bool take_resize_flag() {
   if (!g_resized) return false;

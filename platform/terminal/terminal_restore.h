@@ -3,14 +3,21 @@
 // that a signal handler only has to write bytes and set the mode.
 #pragma once
 
+#include <sys/types.h>
 #include <termios.h>
 
 namespace dos {
 
 // From now on every way out writes the restore sequence to out_fd and puts
-// in_fd back into user_mode. Installs the signal handlers (and the SIGWINCH
-// flag) the first time; a second call only changes what is restored.
-void arm_terminal_restore(int in_fd, int out_fd, const termios& user_mode);
+// in_fd back into user_mode; a stop does the same, and continuing in the
+// foreground puts suite_mode back and raises the resize flag so that the
+// screen is drawn again. Installs the signal handlers (and the SIGWINCH flag) the first
+// time; a second call only changes what is restored.
+void arm_terminal_restore(int in_fd, int out_fd, const termios& user_mode, const termios& suite_mode);
+// While the terminal is lent to another program (the command interpreter),
+// a stop and a continue leave its mode and screen alone, and a way out
+// sends that program (holder, once it runs) a hangup.
+void lend_terminal(bool lent, pid_t holder = 0);
 // Gives the terminal back now (once; later calls do nothing) and puts the
 // signal handlers back as they were.
 void restore_terminal();
@@ -18,6 +25,9 @@ void restore_terminal();
 // file a child process is still to read; null: none. The caller removes it
 // itself on its own way back.
 void remove_on_way_out(const char* path);
+// False while the user has the terminal back from a stopped program that
+// has not been brought to the foreground again: nothing is drawn then.
+bool terminal_held();
 // True once after the window size changed.
 bool take_resize_flag();
 // Whether the window size changed, leaving the flag for take_resize_flag.

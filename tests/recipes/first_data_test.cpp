@@ -10,6 +10,7 @@
 #include "common/number_text.h"
 #include "common/setup_records.h"
 #include "recipes/recipe_files.h"
+#include "recipes/rescaling.h"
 #include "tests/support/kitchen.h"
 
 using namespace crumb;
@@ -91,6 +92,15 @@ TEST(FirstData, EveryListedRecipeReadsAndIsWhatTheWriterWrites) {
         from_a_key = from_a_key || measure_for_answer(std::string(1, key), line.amount) == line.measure;
       EXPECT_TRUE(from_a_key) << line.amount << " " << line.measure;
       EXPECT_GT(text_value(line.amount), 0) << line.amount;
+      // Shown for the other size group, a spoon or cup amount is one the
+      // tables rescale: a sample recipe never keeps its water while its
+      // flour shrinks.
+      static const std::set<std::string> spoons_and_cups{"tsp", "tsps", "tbsp", "tbsps", "cup", "cups"};
+      if (spoons_and_cups.count(line.measure)) {
+        std::string amount = line.amount, measure = line.measure;
+        rescale_amount(size > 1.25f ? ScaleDirection::down : ScaleDirection::up, amount, measure);
+        EXPECT_TRUE(amount != line.amount || measure != line.measure) << line.amount << " " << line.measure;
+      }
     }
     // Read whole and written again, the file is unchanged: it holds exactly
     // the records its header counts.

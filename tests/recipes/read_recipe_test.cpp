@@ -331,6 +331,26 @@ TEST(ReadRecipe, AmountsAtTheirTabStops) {
   EXPECT_EQ(d.line(13), row_of("", "", "butter"));
 }
 
+TEST(ReadRecipe, LongNamesStayInsideTheScreen) {
+  Loafdesk d;
+  d.make("Welbilt (DAK)");
+  // The longest recipe name the name field takes, and an ingredient name
+  // longer than its row holds.
+  const std::string recipe(49, 'r');
+  const std::string flour = "bread flour, unbleached, from the mill down the road, sifted twice";
+  d.kitchen.put("BREAD.NAM", "1\r\n\"" + recipe + "\"\r\n");
+  d.kitchen.put("RRRR.BRD", "2,0,1\r\n" + ingredient(flour, 2, "2", "cups") + ingredient("salt", 3, "1", "tsp"));
+  ASSERT_EQ(d.run("Y1\r1"), "");
+  EXPECT_EQ(d.at(4, 20, 61), "Recipe for : " + recipe.substr(0, 48));
+  EXPECT_EQ(d.at(5, 1, 5), "\xb3\xb3\xb3\xb3\xb3");
+  // The name goes on below itself from column 36, and the next line follows.
+  EXPECT_EQ(d.at(8, 23, 58), row_of("2", "cups", flour.substr(0, 45)));
+  EXPECT_EQ(d.at(9, 1, 5), "\xb3\xb3\xb3\xb3\xb3");
+  EXPECT_EQ(d.at(9, 23, 13), std::string(13, '\xb4'));
+  EXPECT_EQ(trimmed(d.at(9, 36, 45)), flour.substr(45));
+  EXPECT_EQ(d.line(10), row_of("1", "tsp", "salt"));
+}
+
 TEST(ReadRecipe, LongAmountsNeverRunIntoThePrompt) {
   Loafdesk d;
   d.make("Welbilt (DAK)");

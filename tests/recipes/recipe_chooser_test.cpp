@@ -228,3 +228,16 @@ TEST(RecipeChooser, FailuresOfTheList) {
     EXPECT_NE(c.at(4, 31, 17), "Choose the Recipe");  // nothing of the list was shown
   }
 }
+
+TEST(RecipeChooser, ALongNameEndsAtTheRowsEnd) {
+  // The longest name the name field takes (49 characters), as recipe 101.
+  const std::string name(49, 'n');
+  std::string list = name_list(101, 100);
+  list += "\"" + name + "\"\r\n";
+  Chooser c(list);
+  std::string ten_pages;
+  for (int i = 0; i < 10; ++i) ten_pages += "0\r";
+  ASSERT_FALSE(c.run(ten_pages));
+  EXPECT_EQ(c.at(11, 25, 56), " 101 .  " + name.substr(0, 48));
+  EXPECT_EQ(c.at(12, 1, 5), "\xb3\xb3\xb3\xb3\xb3");  // nothing ran on into the next row
+}

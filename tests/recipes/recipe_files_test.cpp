@@ -108,28 +108,30 @@ TEST(RecipeFile, ShortFilesReadAsTheirEndTestsAllow) {
   r.ingredients[3] = {"left from before", 9, "1", "cup"};
 
   // Five ingredients announced, three there, no notes: no error, the count
-  // stays and the entries not read keep what they held.
+  // stays and the entries not read are empty, not what an earlier recipe
+  // left in the table (its lines would show as this recipe's).
   k.put("SHOR.BRD", std::string("5,0,1.5\r\n") + kThreeLines);
   read_recipe_file(p, "Short", r);
   EXPECT_EQ(r.ingredient_count, 5);
   EXPECT_EQ(r.ingredients[2].ingredient_name, "yeast");
-  EXPECT_EQ(r.ingredients[3].ingredient_name, "left from before");
+  EXPECT_EQ(r.ingredients[3].ingredient_name, "");
+  EXPECT_EQ(r.ingredients[3].ingredient_class, 0);
   // Written back, it holds the five records its count says again.
   write_recipe_file(p, "Short", r);
-  EXPECT_EQ(k.get("SHOR.BRD"), std::string("5,0,1.5\r\n") + kThreeLines +
-                                   "\"left from before\",9,\"1\",\"cup\"\r\n\"\",0,\"\",\"\"\r\n");
+  EXPECT_EQ(k.get("SHOR.BRD"),
+            std::string("5,0,1.5\r\n") + kThreeLines + "\"\",0,\"\",\"\"\r\n\"\",0,\"\",\"\"\r\n");
 
   // The same with notes announced: the first note runs past the end.
   k.put("SHOR.BRD", std::string("5,2,1.5\r\n") + kThreeLines);
   EXPECT_EQ(error_of([&] { read_recipe_file(p, "Short", r); }), 62);
 
-  // Notes missing: the count stays, the missing notes are not filled.
+  // Notes missing: the count stays, the missing notes are empty.
   r.notes[1] = "old note";
   k.put("SHOR.BRD", std::string("3,2,1.5\r\n") + kThreeLines + "\"one note\"\r\n");
   read_recipe_file(p, "Short", r);
   EXPECT_EQ(r.note_count, 2);
   EXPECT_EQ(r.notes[0], "one note");
-  EXPECT_EQ(r.notes[1], "old note");
+  EXPECT_EQ(r.notes[1], "");
 
   // A record cut short at the very end of the file.
   k.put("SHOR.BRD", "2,0,1\r\n\"flour\",2,\"3\",\"cups\"\r\n\"salt\",3\r\n");

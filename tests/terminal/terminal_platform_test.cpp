@@ -164,6 +164,22 @@ TEST(TerminalPlatform, TooSmallGivesOneLineThenTheWholePictureAgain) {
   EXPECT_NE(out.find("Hi"), std::string::npos);
 }
 
+TEST(TerminalPlatform, KeysTypedWhileTooSmallActOnNothing) {
+  Kitchen k;
+  Pty pty(24, 80);
+  TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+  p.present();
+  pty.send("\r");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(p.inkey(), "");  // half a second for it to arrive
+  EXPECT_FALSE(p.key_waiting());
+  winsize ws{25, 80, 0, 0};
+  ::ioctl(pty.master, TIOCSWINSZ, &ws);
+  ::raise(SIGWINCH);
+  p.present();
+  pty.send("y");
+  EXPECT_EQ(p.wait_key(), "y");
+}
+
 TEST(TerminalPlatform, KeysFromTheTerminal) {
   Kitchen k;
   Pty pty;
@@ -292,6 +308,37 @@ TEST(TerminalPlatform, EveryWayOutGivesTheTerminalBack) {
   }
 }
 
+TEST(TerminalPlatform, AStopGivesTheTerminalBackAndContinuingTakesItAgain) {
+  Kitchen k;
+  Pty pty;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+    p.locate(3, 5);
+    p.print("Rye");
+    p.present();
+    ::raise(SIGTSTP);
+    // Continued: the next wait draws the whole screen again.
+    p.inkey();
+    termios mode{};
+    ::tcgetattr(pty.slave, &mode);
+    std::_Exit(mode.c_lflag & ICANON ? 1 : 0);  // 0: the suite's mode again
+  }
+  int status = 0;
+  ::waitpid(child, &status, WUNTRACED);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  EXPECT_TRUE(canonical(pty.mode()));
+  EXPECT_NE(pty.wait_for("\x1b[?1049l").find("\x1b[?25h\x1b[?7h\x1b[?1049l"), std::string::npos);
+  ::kill(child, SIGCONT);
+  const std::string out = pty.wait_for("Rye");
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const size_t back = out.find("\x1b[?1049h");
+  ASSERT_NE(back, std::string::npos) << out;
+  EXPECT_LT(back, out.find("\x1b[0m\x1b[2J"));
+  EXPECT_NE(out.find("Rye"), std::string::npos);
+}
+
 TEST(TerminalPlatform, AnEscapingErrorIsOneLineAfterTheTerminalIsBack) {
   Pty pty;
   const pid_t child = ::fork();
@@ -373,6 +420,7 @@ TEST(TerminalPlatform, ShellRunsInTheUsersModeUntilExit) {
     back = true;
     std::string out = pty.drain();
     user.join();
+    const std::string after_start = out;
     out = seen + out;
     ::unsetenv("COMSPEC");
     ::setenv("HOME", home.c_str(), 1);
@@ -380,6 +428,8 @@ TEST(TerminalPlatform, ShellRunsInTheUsersModeUntilExit) {
     EXPECT_NE(out.find(" icanon"), std::string::npos) << interpreter << ": not the user's mode\n" << out;
     EXPECT_NE(out.find(" echo "), std::string::npos) << interpreter;
     EXPECT_FALSE(pty.mode().c_lflag & ICANON) << interpreter;
+    // Its own screen again, whatever a program run from the interpreter left.
+    EXPECT_NE(after_start.find("\x1b[?1049h\x1b[?7l\x1b[?25l"), std::string::npos) << interpreter;
     // After the interpreter the next frame draws everything again.
     p.locate(1, 1);
     p.print("M");

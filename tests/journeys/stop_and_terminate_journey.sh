@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Signals from outside on a real terminal: the recipe program stopped
+# (SIGTSTP) gives the terminal back to the user's shell, leaves it there
+# when continued with bg and, continued with fg, takes it again, redraws its
+# screen and reads keys raw; the hub
+# terminated (SIGTERM) while its Shell runs gives the terminal back and takes
+# its command interpreter with it.
+# Args: build directory, source directory.
+set -euo pipefail
+build=$1
+source_dir=$2
+. "$source_dir/tests/journeys/lib.sh"
+
+kitchen=$(mktemp -d)
+trap 'journey_stop; rm -rf "$kitchen"' EXIT
+cmake --install "$build" --prefix "$kitchen" >/dev/null
+printf '2,13\r\n' >"$kitchen/CHECK.NUM"
+
+fail() {
+  echo "journey: $*" >&2
+  journey_capture >&2
+  exit 1
+}
+
+pane() { journey_tmux display-message -p "$1"; }
+# The program the pane's shell runs in the foreground.
+program_pid() { pgrep -P "$(pane '#{pane_pid}')" | head -n 1; }
+
+# The terminal as the user's shell had it: its own screen, the cursor shown,
+# line editing and echo.
+check_given_back() {
+  [ "$(pane '#{alternate_on}')" = 0 ] || fail "the suite's screen is still on ($1)"
+  [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is hidden ($1)"
+  journey_type -l "stty -a | grep -o -- ' icanon .* echo '"
+  journey_type Enter
+  journey_wait_for " icanon " 5 || fail "not the user's terminal mode ($1)"
+}
+
+journey_start "$kitchen"
+
+# Stopped and continued.
+journey_type -l './loafdesk.sec'
+journey_type Enter
+journey_wait_for_at 12 28 "Panasonic format?"
+kill -TSTP "$(program_pid)"
+journey_wait_for "Stopped" 5
+check_given_back "stopped"
+# Continued in the background it leaves the terminal to the shell, until
+# its next read from the terminal stops it again.
+journey_type C-l
+journey_type -l 'bg'
+journey_type Enter
+sleep 0.3
+check_given_back "continued in the background"
+journey_type C-l
+journey_type -l 'fg'
+journey_type Enter
+journey_wait_for_at 12 28 "Panasonic format?"
+journey_wait_for_at 4 35 "Read a Recipe" 2
+[ "$(pane '#{alternate_on}')" = 1 ] || fail "continued outside the suite's screen"
+journey_type n
+journey_wait_for_at 8 19 "Choose the machine format from the following :" 5
+kill -TERM "$(program_pid)"
+journey_wait_for_prompt
+
+# Terminated while its Shell runs.
+journey_type C-l
+journey_type -l './ovenhall'
+journey_type Enter
+journey_wait_for "1. Read recipe files"
+journey_type d 2
+journey_wait_for "Enter EXIT to return to - Yeastly The Crumbwell v1.2"
+hub=$(program_pid)
+sleep 0.3
+interpreter=$(pgrep -P "$hub" | head -n 1)
+[ -n "$interpreter" ] || fail "no command interpreter under the hub"
+kill -TERM "$hub"
+journey_wait_for "Terminated" 5
+# Gone, or ended and waiting to be reaped.
+alive() { ps -o stat= -p "$interpreter" | grep -qv Z; }
+for ((i = 0; i < 40; i++)); do
+  alive || break
+  sleep 0.05
+done
+alive && fail "the hub's command interpreter outlived it"
+check_given_back "terminated during the shell"
+echo "journey: stopped and terminated programs give the terminal back"
