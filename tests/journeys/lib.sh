@@ -1,5 +1,6 @@
 # Shared helpers for the tmux journeys. Each journey runs its own tmux
 # server (80 x 25, no status line, escape-time 0) and ends it on exit.
+#   journey_kitchen BUILD   install a fresh kitchen into $kitchen
 #   journey_start DIR       start the server with a plain shell in DIR
 #   journey_type TEXT...    tmux send-keys (literal text with -l, or key names)
 #   journey_wait_for TEXT [SECONDS]   poll the pane until TEXT shows
@@ -40,6 +41,14 @@ journey_stop() {
     journey_kill_server "$JOURNEY_SERVER"
     journey_kill_server "$JOURNEY_SERVER-replay"
   fi
+}
+
+# A fresh kitchen installed from the build directory, in $kitchen; the
+# kitchen and the journey's tmux server go when the script ends.
+journey_kitchen() {
+  kitchen=$(mktemp -d)
+  trap 'journey_stop; rm -rf "$kitchen"' EXIT
+  cmake --install "$1" --prefix "$kitchen" >/dev/null
 }
 
 journey_start() {

@@ -8,9 +8,7 @@ build=$1
 source_dir=$2
 . "$source_dir/tests/journeys/lib.sh"
 
-kitchen=$(mktemp -d)
-trap 'journey_stop; rm -rf "$kitchen"' EXIT
-cmake --install "$build" --prefix "$kitchen" >/dev/null
+journey_kitchen "$build"
 rm -f "$kitchen/ovenhall"
 printf '0,0\r\n' >"$kitchen/CHECK.NUM"
 

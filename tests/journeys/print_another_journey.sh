@@ -7,9 +7,7 @@ build=$1
 source_dir=$2
 . "$source_dir/tests/journeys/lib.sh"
 
-kitchen=$(mktemp -d)
-trap 'journey_stop; rm -rf "$kitchen"' EXIT
-cmake --install "$build" --prefix "$kitchen" >/dev/null
+journey_kitchen "$build"
 printf '2,"6x4 card"\r\n' >"$kitchen/CARD.FRM"
 printf '2,13\r\n' >"$kitchen/CHECK.NUM"
 printf 'an earlier printout\r\n' >"$kitchen/LPT1.PRN"

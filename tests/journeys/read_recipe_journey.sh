@@ -13,9 +13,7 @@ build=$1
 source_dir=$2
 . "$source_dir/tests/journeys/lib.sh"
 
-kitchen=$(mktemp -d)
-trap 'journey_stop; rm -rf "$kitchen"' EXIT
-cmake --install "$build" --prefix "$kitchen" >/dev/null
+journey_kitchen "$build"
 printf '2,13\r\n' >"$kitchen/CHECK.NUM"
 
 # Harvest Grain Bread (HARV.BRD, a 2 pound loaf) shown for 1 pound, each
