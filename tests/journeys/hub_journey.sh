@@ -54,17 +54,6 @@ tmx set-option -g escape-time 0 >/dev/null
 # poll of the pane could see them (the loading box).
 tmx pipe-pane -o -t j "cat >> '$kitchen/.pane.log'"
 
-# The placeholder backend reports itself and ends at once.
-for ((i = 0; i < 200; i++)); do
-  s=$(screen)
-  if grep -qF "the terminal backend is not built yet" <<<"$s"; then
-    echo "skipped: the terminal backend is not built yet"
-    exit 0
-  fi
-  grep -qF "Yeastly The Crumbwell Ann !" <<<"$s" && break
-  sleep 0.05
-done
-
 # The title and the clock in the top border.
 wait_for "Yeastly The Crumbwell Ann !"
 clock_now() { date -d "$1" '+%l:%M %p' | sed 's/AM$/Am/; s/PM$/Pm/'; }
