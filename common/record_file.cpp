@@ -62,6 +62,15 @@ void consume_line_end(RecordFile& f) {
   if (!at_end(f) && peek(f) == '\n') ++f.pos;
 }
 
+// The blanks after an item, then the comma or line end that closes it.
+void finish_item(RecordFile& f) {
+  while (!at_end(f) && peek(f) == ' ') ++f.pos;
+  if (!at_end(f)) {
+    if (peek(f) == ',') ++f.pos;
+    else if (peek(f) == '\r') consume_line_end(f);
+  }
+}
+
 }  // namespace
 
 std::string read_text(RecordFile& f) {
@@ -81,11 +90,7 @@ std::string read_text(RecordFile& f) {
       }
       item.push_back(c);
     }
-    while (!at_end(f) && peek(f) == ' ') ++f.pos;
-    if (!at_end(f)) {
-      if (peek(f) == ',') ++f.pos;
-      else if (peek(f) == '\r') consume_line_end(f);
-    }
+    finish_item(f);
     return item;
   }
   while (!at_end(f)) {
@@ -121,11 +126,7 @@ float read_number(RecordFile& f) {
       break;
     }
     if (c == ' ') {
-      while (!at_end(f) && peek(f) == ' ') ++f.pos;
-      if (!at_end(f)) {
-        if (peek(f) == ',') ++f.pos;
-        else if (peek(f) == '\r') consume_line_end(f);
-      }
+      finish_item(f);
       break;
     }
     item.push_back(c);
