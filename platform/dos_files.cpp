@@ -175,7 +175,7 @@ void Platform::delete_files(std::string_view pattern) {
   int failure = 0;
   while (dirent* e = readdir(d)) {
     std::string n = e->d_name;
-    if (n == "." || n == ".." || n[0] == '.') continue;
+    if (n[0] == '.') continue;  // ".", ".." and hidden files
     if (!is_dos_name(n) || !matches_dos_pattern(n, pattern)) continue;
     struct stat st;
     std::string p = path_of(directory_, n);

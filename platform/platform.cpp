@@ -120,8 +120,7 @@ std::string trim(std::string_view s) {
 
 // Reads one answer after printing the prompt: typing in the current colours,
 // Backspace, Esc clears the answer, Enter ends it. Never types past column 80.
-std::string Platform::read_answer(std::string_view prompt, bool whole_line) {
-  (void)whole_line;
+std::string Platform::read_answer(std::string_view prompt) {
   print(prompt);
   std::string answer;
   video_.cursor_shown = true;
@@ -152,7 +151,7 @@ std::string Platform::read_answer(std::string_view prompt, bool whole_line) {
 
 std::string Platform::input_text(std::string_view prompt) {
   for (;;) {
-    std::string answer = read_answer(prompt, false);
+    std::string answer = read_answer(prompt);
     if (answer.find(',') == std::string::npos) return trim(answer);
     print(kRedo);
     new_line();
@@ -161,7 +160,7 @@ std::string Platform::input_text(std::string_view prompt) {
 
 float Platform::input_number(std::string_view prompt) {
   for (;;) {
-    std::string answer = read_answer(prompt, false);
+    std::string answer = read_answer(prompt);
     float value = 0;
     if (answer.find(',') == std::string::npos && parse_number_answer(answer, value)) return value;
     print(kRedo);
@@ -169,6 +168,6 @@ float Platform::input_number(std::string_view prompt) {
   }
 }
 
-std::string Platform::input_line(std::string_view prompt) { return read_answer(prompt, true); }
+std::string Platform::input_line(std::string_view prompt) { return read_answer(prompt); }
 
 }  // namespace dos

@@ -138,7 +138,7 @@ class Platform {
   Video video_;
 
  private:
-  std::string read_answer(std::string_view prompt, bool whole_line);
+  std::string read_answer(std::string_view prompt);
   std::string directory_;
   std::deque<Key> pending_;
 };
