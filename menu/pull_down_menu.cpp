@@ -289,11 +289,7 @@ int pull_down_menu(dos::Platform& p, const MenuTable& table, const PullDownStyle
   menu.hi = style.highlight_fg;
   menu.draw_screen();
   if (menu.title_count == 0) return menu_cancelled;  // a bar without titles offers nothing to pick
-  menu.current = opening_menu(p, menu.title_count);
-  menu.previous = 0;
-  menu.item = menu.last_item = 1;
-  menu.draw_pull_down();
-  menu.highlight_menu_title();
+  menu.open_menu(opening_menu(p, menu.title_count));
   return menu.run_keys();
 }
 
