@@ -1,4 +1,5 @@
 #include "common/record_file.h"
+#include "common/screen_text.h"
 #include "menu/hub_program.h"
 #include "menu/hub_windows.h"
 
@@ -6,8 +7,7 @@ namespace crumb {
 
 void exit_to_dos(dos::Platform& p) {
   draw_blue_window(p, caption_esc_to_exit);
-  p.locate(8, 14);
-  p.print("Thank you for using Yeastly The Crumbwell v1.2");
+  print_at(p, 8, 14, "Thank you for using Yeastly The Crumbwell v1.2");
   // Written first so that the wildcard delete always finds a file.
   RecordFile f = open_for_output("this.tmp");
   write_record(f, {0.0f});
@@ -22,8 +22,7 @@ void exit_to_dos(dos::Platform& p) {
 void shell_to_dos(dos::Platform& p) {
   p.color(7, 0);
   p.cls();
-  p.locate(1, 1);
-  p.print("Enter EXIT to return to - Yeastly The Crumbwell v1.2 ");
+  print_at(p, 1, 1, "Enter EXIT to return to - Yeastly The Crumbwell v1.2 ");
   p.new_line();
   p.present();
   p.run_shell();

@@ -1,6 +1,7 @@
 #include "menu/hub_windows.h"
 
 #include "common/boxes.h"
+#include "common/screen_text.h"
 
 namespace crumb {
 
@@ -9,17 +10,14 @@ void draw_alert_box(dos::Platform& p) { draw_shadowed_box(p, 9, 17, 18, 66, BoxL
 void draw_blue_window(dos::Platform& p, int caption_mode) {
   draw_shadowed_box(p, 5, 8, 22, 72, BoxLines::double_line, 7, 1, 1);
   if (caption_mode == caption_esc_to_exit) {
-    p.locate(22, 57);
-    p.print(" Esc to exit ");
+    print_at(p, 22, 57, " Esc to exit ");
   }
 }
 
 void show_loading_box(dos::Platform& p) {
   draw_alert_box(p);
-  p.locate(12, 27);
-  p.print("Please hold on.........");
-  p.locate(14, 27);
-  p.print("     ...... loading module.");
+  print_at(p, 12, 27, "Please hold on.........");
+  print_at(p, 14, 27, "     ...... loading module.");
 }
 
 }  // namespace crumb

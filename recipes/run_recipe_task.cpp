@@ -1,5 +1,6 @@
 #include "common/error_screen.h"
 #include "common/handoff.h"
+#include "common/screen_text.h"
 #include "recipes/read_recipe.h"
 #include "recipes/recipe_program.h"
 
@@ -38,10 +39,8 @@ void recipe_error_trap(RecipeProgram& program, int error_number) {
 void return_to_hub(RecipeProgram& program) {
   dos::Platform& p = program.platform;
   draw_loaf_backdrop(p, program.backdrop);
-  p.locate(12, 20);
-  p.print("Please hold on.........");
-  p.locate(14, 20);
-  p.print("      ......loading Main Module.");
+  print_at(p, 12, 20, "Please hold on.........");
+  print_at(p, 14, 20, "      ......loading Main Module.");
   p.switch_program("ovenhall");
 }
 
