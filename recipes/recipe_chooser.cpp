@@ -20,16 +20,12 @@ struct Page {
 Page show_page(RecipeProgram& program, int first, int count) {
   dos::Platform& p = program.platform;
   draw_loaf_backdrop(p, program.backdrop);
-  p.locate(4, 31);
-  p.print("Choose the Recipe");
-  p.locate(5, 31);
-  p.print(std::string(17, '~'));
-  Page page;
+  print_at(p, 4, 31, "Choose the Recipe");
+  print_at(p, 5, 31, std::string(17, '~'));
   int k = first;
-  int r = 1;
   bool full = false;
-  while (k <= count) {
-    p.locate(r + 10, 25);
+  for (; k <= count; ++k) {
+    p.locate(k - first + 11, 25);
     p.color(4, 7);
     p.print(printed_number(static_cast<float>(k)));
     p.color(0, 7);
@@ -38,13 +34,10 @@ Page show_page(RecipeProgram& program, int first, int count) {
       full = true;
       break;
     }
-    ++r;
-    ++k;
   }
-  page.last = k;
-  page.more = full && count > k;
-  p.locate(8, 25);
-  p.print(page.more ? "Choose recipe number or <0> for more" : "Choose recipe number to display     ");
+  const Page page{k, full && count > k};
+  print_at(p, 8, 25,
+           page.more ? "Choose recipe number or <0> for more" : "Choose recipe number to display     ");
   p.locate(24, 32);
   p.color(15, 1);
   p.print(" ESC ");
