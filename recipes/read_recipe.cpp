@@ -1,6 +1,7 @@
 #include "recipes/read_recipe.h"
 
 #include "common/screen_text.h"
+#include "common/without_blanks.h"
 #include "recipes/loading_order.h"
 #include "recipes/machine_choice.h"
 #include "recipes/print_handoff.h"
@@ -15,12 +16,6 @@ namespace {
 constexpr int kFirstRow = 8;  // page_line 1
 constexpr int kPageLines = 13;
 
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 // The pages of one showing of the recipe.
 struct Pages {
   RecipeProgram& program;
@@ -31,8 +26,7 @@ struct Pages {
     dos::Platform& p = program.platform;
     p.locate(4, 20);
     print_in_row(p, "Recipe for : " + recipe_name);
-    p.locate(5, 19);
-    p.print(std::string(46, '~'));
+    print_at(p, 5, 19, std::string(46, '~'));
   }
 
   // Moves to a tab column, blanking the way there on the line's row; where
@@ -73,8 +67,7 @@ struct Pages {
   bool show_ingredient_line(int i) {
     dos::Platform& p = program.platform;
     const IngredientLine& line = program.recipe.ingredients[i];
-    p.locate(page_line + kFirstRow - 1, 23);
-    p.print(trimmed(line.amount));
+    print_at(p, page_line + kFirstRow - 1, 23, without_blanks(line.amount));
     tab_to(29);
     p.print(line.measure);
     tab_to(36);
@@ -104,12 +97,10 @@ struct Pages {
     dos::Platform& p = program.platform;
     draw_loaf_backdrop(p, program.backdrop);
     draw_title();
-    p.locate(8, 14);
-    p.print("Recipe Notes :");
+    print_at(p, 8, 14, "Recipe Notes :");
     const auto notes = static_cast<int>(program.recipe.note_count);
     for (int k = 1; k <= notes; ++k) {
-      p.locate(9 + k, 14);
-      p.print(program.recipe.notes[k - 1]);
+      print_at(p, 9 + k, 14, program.recipe.notes[k - 1]);
     }
     print_pieces(p, 23, 7, {{4, " SPACE "}, {0, " - last "}});
     print_pieces(p, 23, 25, {{4, " ESC "}, {0, " - Main menu"}});

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/without_blanks.h"
+
 namespace crumb {
 
 namespace {
@@ -19,12 +21,6 @@ constexpr std::string_view kCondensedOff = "\x12";
 constexpr std::string_view kPaperOutSensorOn =
     "\x1b"
     "9";
-
-std::string_view without_blanks(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
 
 void print_capacity_note(Printout& out, const std::string& make, bool no_large) {
   print_tab(out, 18);
