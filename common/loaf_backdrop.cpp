@@ -43,6 +43,7 @@ void draw_loaf_backdrop(dos::Platform& p, const BackdropColours& colours) {
   const int bg = basic_round(colours.backdrop_bg);
   p.color(fg, bg);
   p.cls();
+  p.set_border(5);
   for (int r = 1; r <= 23; ++r) {
     const Row& row = kRows[r <= 15 ? r - 1 : 14];
     p.locate(r, 1);
@@ -52,7 +53,7 @@ void draw_loaf_backdrop(dos::Platform& p, const BackdropColours& colours) {
         case S: p.color(fg, bg); p.print_char(179, run.length); break;
         case C: p.color(6, 8); p.print_char(176, run.length); break;
         case M1: p.color(7, 15); p.print_char(179, run.length); break;
-        case M2: p.color(7, 15); p.set_border(5); p.print_char(180, run.length); break;
+        case M2: p.color(7, 15); p.print_char(180, run.length); break;
       }
     }
   }
