@@ -5,6 +5,7 @@
 #include "tests/support/kitchen.h"
 
 using namespace crumb;
+using crumb::test::error_of;
 
 namespace {
 
@@ -30,15 +31,6 @@ void expect_title(const dos::ScriptedPlatform& p) {
   expect_run(p, 4, 35, "Read a Recipe", 0, 7);
   expect_run(p, 5, 35, std::string(13, '~'), 0, 7);
   EXPECT_EQ(p.video().at(1, 1), (dos::Cell{179, 12, 6}));  // the backdrop in the read task's colours
-}
-
-int error_of(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const dos::DosError& e) {
-    return e.number;
-  }
-  return -1;
 }
 
 const OtherMachineAnswers kTyped{"d", "y", "s"};

@@ -144,31 +144,16 @@ TEST(PrintRecipe, MissingFiles) {
   {  // no card format: before any screen
     PrintKitchen pk(3);
     pk.k.remove("CARD.FRM");
-    try {
-      print_recipe(pk.program);
-      FAIL();
-    } catch (const dos::DosError& e) {
-      EXPECT_EQ(e.number, 53);
-    }
+    EXPECT_EQ(test::error_of([&] { print_recipe(pk.program); }), 53);
     EXPECT_EQ(pk.p().video().at(1, 1), dos::Cell{});
   }
   for (int medium : {1, 2, 3}) {  // no baker: after Space, for every medium
     PrintKitchen pk(medium, false);
     pk.p().keys(medium == 3 ? " " : "n ");
-    try {
-      print_recipe(pk.program);
-      FAIL() << medium;
-    } catch (const dos::DosError& e) {
-      EXPECT_EQ(e.number, 53);
-    }
+    EXPECT_EQ(test::error_of([&] { print_recipe(pk.program); }), 53) << medium;
     EXPECT_EQ(pk.p().printed, "");
   }
 }
-
-namespace {
-
-
-}  // namespace
 
 TEST(PrintRecipe, PrinterFaultsEndOnTheErrorScreen) {
   struct Case {

@@ -2,23 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "tests/support/kitchen.h"
 
 using namespace crumb;
+using crumb::test::error_of;
 using crumb::test::Kitchen;
 
 namespace {
-
-int error_of(const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const dos::DosError& e) {
-    return e.number;
-  }
-  return -1;
-}
 
 constexpr char kThreeLines[] =
     "\"flour\",2,\"3\",\"cups\"\r\n"

@@ -34,8 +34,6 @@ class Kitchen {
   dos::ScriptedPlatform platform_;
 };
 
-// Runs a program until it switches; returns the name it switched to, or
-// "" when it returned without switching.
 // A scripted platform that keeps the screen as it stood at each pause (the
 // error screens' two seconds), so a test can read the error lines after the
 // program has moved on.
@@ -56,6 +54,8 @@ class PauseWatcher : public dos::ScriptedPlatform {
 // The DOS error number the call fails with, or -1 when it does not fail.
 int error_of(const std::function<void()>& call);
 
+// Runs a program until it switches; returns the name it switched to, or
+// "" when it returned without switching.
 std::string run_until_switch(const std::function<void(dos::Platform&)>& program, dos::ScriptedPlatform& p);
 
 }  // namespace crumb::test
