@@ -77,11 +77,6 @@ TEST(PrinterLines, SendHandsTheBytesToLpt1AndKeepsTheColumn) {
 
   p.printer_fault = 27;
   print_text(out, "d");
-  try {
-    send_printout(p, out);
-    FAIL() << "no fault";
-  } catch (const dos::DosError& e) {
-    EXPECT_EQ(e.number, 27);
-  }
+  EXPECT_EQ(test::error_of([&] { send_printout(p, out); }), 27);
   EXPECT_EQ(p.printed, "ab c\r\n");
 }

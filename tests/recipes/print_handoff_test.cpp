@@ -78,11 +78,7 @@ TEST(PrintHandoff, ReaderFailures) {
   for (const Case& c : cases) {
     test::Kitchen k;
     if (c.file) k.put("RECSTAY.DAT", c.file);
-    try {
-      read_print_handoff(k.platform());
-      ADD_FAILURE() << "read " << (c.file ? c.file : "(missing)");
-    } catch (const dos::DosError& e) {
-      EXPECT_EQ(e.number, c.number) << (c.file ? c.file : "(missing)");
-    }
+    EXPECT_EQ(test::error_of([&] { read_print_handoff(k.platform()); }), c.number)
+        << (c.file ? c.file : "(missing)");
   }
 }

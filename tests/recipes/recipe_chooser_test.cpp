@@ -219,12 +219,7 @@ TEST(RecipeChooser, FailuresOfTheList) {
       c.kitchen.put("BREAD.NAM", k.list);
     else
       c.kitchen.remove("BREAD.NAM");
-    try {
-      c.run("1\r");
-      ADD_FAILURE() << "no failure";
-    } catch (const dos::DosError& e) {
-      EXPECT_EQ(e.number, k.error);
-    }
+    EXPECT_EQ(test::error_of([&] { c.run("1\r"); }), k.error);
     EXPECT_NE(c.at(4, 31, 17), "Choose the Recipe");  // nothing of the list was shown
   }
 }

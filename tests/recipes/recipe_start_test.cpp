@@ -95,12 +95,7 @@ TEST(RecipeStart, NoHubToReturnToEndsWithTheError) {
   Kitchen k(false);
   PauseWatcher p(k.dir());
   k.put("CHECK.NUM", "2,0\r\n");
-  try {
-    crumb::run_recipe_task(p);
-    FAIL() << "returned";
-  } catch (const dos::DosError& e) {
-    EXPECT_EQ(e.number, 53);
-  }
+  EXPECT_EQ(crumb::test::error_of([&] { crumb::run_recipe_task(p); }), 53);
   // First the task's error (0), then the failed switch (53), then out.
   EXPECT_EQ(p.pauses, 2);
   EXPECT_EQ(trimmed(p.at_pause[13].substr(27, 25)), "    ..... FILE not found!");
