@@ -7,6 +7,20 @@ build=$1
 source_dir=$2
 . "$source_dir/tests/journeys/lib.sh"
 
+# From the recipe list to the card's paper-out question: recipe 1, a
+# large loaf, past its pages, P on the notes page.
+print_first_recipe() {
+  journey_wait_for 'Choose the Recipe'
+  journey_type 1 Enter
+  journey_wait_for 'What Bread Capacity :'
+  journey_type 3
+  journey_wait_for 'for next slice'
+  journey_type Space
+  journey_wait_for 'Recipe Notes :'
+  journey_type p
+  journey_wait_for 'Paper-Out sensor? (Y/N)'
+}
+
 journey_kitchen "$build"
 printf '2,"6x4 card"\r\n' >"$kitchen/CARD.FRM"
 printf '2,13\r\n' >"$kitchen/CHECK.NUM"
@@ -18,15 +32,7 @@ journey_type Enter
 
 journey_wait_for 'Panasonic format?'
 journey_type y
-journey_wait_for 'Choose the Recipe'
-journey_type 1 Enter
-journey_wait_for 'What Bread Capacity :'
-journey_type 3
-journey_wait_for 'for next slice'
-journey_type Space
-journey_wait_for 'Recipe Notes :'
-journey_type p
-journey_wait_for 'Paper-Out sensor? (Y/N)'
+print_first_recipe
 journey_type n
 journey_wait_for 'To begin printing...........'
 journey_type Space
@@ -51,15 +57,7 @@ journey_type Y
 journey_wait_for 'Panasonic format?'
 journey_log_in_order 'Would you care to view another recipe? (Y/N)' 'Loading  Files......' 'Do you want the recipe in the'
 journey_type y
-journey_wait_for 'Choose the Recipe'
-journey_type 1 Enter
-journey_wait_for 'What Bread Capacity :'
-journey_type 3
-journey_wait_for 'for next slice'
-journey_type Space
-journey_wait_for 'Recipe Notes :'
-journey_type p
-journey_wait_for 'Paper-Out sensor? (Y/N)'
+print_first_recipe
 journey_type Escape
 journey_wait_for 'Would you care to view another recipe? (Y/N)'
 [ "$(stat -c %s "$spool")" = "$spooled" ] || {
