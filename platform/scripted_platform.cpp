@@ -16,10 +16,15 @@ void ScriptedPlatform::idle(int polls) {
   for (int i = 0; i < polls; ++i) script_.push_back({true, {}});
 }
 
-std::string ScriptedPlatform::text(int row, int col, int length) const {
+std::string video_text(const Video& video, int row, int col, int length) {
   std::string out;
-  for (int c = col; c < col + length && c <= kCols; ++c) out.push_back(static_cast<char>(video_.at(row, c).ch));
+  for (int c = col; c < col + length && c <= kCols; ++c)
+    out.push_back(static_cast<char>(video.at(row, c).ch));
   return out;
+}
+
+std::string ScriptedPlatform::text(int row, int col, int length) const {
+  return video_text(video_, row, col, length);
 }
 
 void ScriptedPlatform::lpt_write(std::string_view bytes) {

@@ -11,6 +11,9 @@
 
 namespace dos {
 
+// Video memory (a saved copy as well) read back as code page 437 text.
+std::string video_text(const Video& video, int row, int col, int length);
+
 // Thrown by switch_program: the program has ended and named its successor.
 struct ProgramSwitch {
   std::string name;

@@ -13,12 +13,7 @@
 
 namespace crumb::test {
 
-inline std::string video_text(const dos::Video& v, int row, int col, int length) {
-  std::string out;
-  for (int c = col; c < col + length && c <= dos::kCols; ++c)
-    out.push_back(static_cast<char>(v.at(row, c).ch));
-  return out;
-}
+using dos::video_text;
 
 class WatchedPlatform : public dos::ScriptedPlatform {
  public:
