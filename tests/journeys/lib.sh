@@ -1,6 +1,8 @@
 # Shared helpers for the tmux journeys. Each journey runs its own tmux
 # server (80 x 25, no status line, escape-time 0) and ends it on exit.
 #   journey_kitchen BUILD   install a fresh kitchen into $kitchen
+#   journey_expect_rows FIRST LAST COL LINE...   rows hold the lines, then no text
+#   fail MESSAGE            end the journey, showing the pane
 #   journey_start DIR       start the server with a plain shell in DIR
 #   journey_type TEXT...    tmux send-keys (literal text with -l, or key names)
 #   journey_wait_for TEXT [SECONDS]   poll the pane until TEXT shows
@@ -49,6 +51,28 @@ journey_kitchen() {
   kitchen=$(mktemp -d)
   trap 'journey_stop; rm -rf "$kitchen"' EXIT
   cmake --install "$1" --prefix "$kitchen" >/dev/null
+}
+
+# Ends the journey with a message and the pane as it stands.
+fail() {
+  echo "journey: $*" >&2
+  journey_capture >&2
+  exit 1
+}
+
+# Rows FIRST to LAST from column COL hold the given lines, one a row, and the
+# rows after them hold no text.
+journey_expect_rows() {
+  local first=$1 last=$2 col=$3 row
+  shift 3
+  local lines=("$@")
+  for ((row = first; row <= last; row++)); do
+    if ((row - first < ${#lines[@]})); then
+      journey_wait_for_at "$row" "$col" "${lines[row - first]}" 2
+    elif journey_row "$row" | grep -q '[[:alnum:]]'; then
+      fail "row $row should hold no text: $(journey_row "$row")"
+    fi
+  done
 }
 
 journey_start() {

@@ -18,11 +18,6 @@ printf '"Ann","Dover",3,"no","L"\r\n' >"$kitchen/PERSON.INF"
 spool=$kitchen/LPT1.PRN
 rm -f "$spool"
 
-fail() {
-  echo "journey: $*" >&2
-  journey_capture >&2
-  exit 1
-}
 
 # Cheddar Onion Bread (CHED.BRD, 1.25 pounds) shown for 2 pounds: each entry
 # through the scale-up blocks (cups, tablespoons, teaspoons), ounces times
@@ -57,13 +52,7 @@ journey_type 4
 # The one page, then the notes page.
 journey_wait_for_at 23 25 "Press  SPACE-BAR  for next slice"
 journey_wait_for_at 4 20 "Recipe for : Cheddar Onion Bread"
-for ((row = 8; row <= 20; row++)); do
-  if ((row - 8 < ${#page[@]})); then
-    journey_wait_for_at "$row" 23 "${page[row - 8]}" 2
-  elif journey_row "$row" | grep -q '[[:alnum:]]'; then
-    fail "row $row should hold no ingredient: $(journey_row "$row")"
-  fi
-done
+journey_expect_rows 8 20 23 "${page[@]}"
 journey_type Space
 journey_wait_for_at 23 45 " P  - Print"
 journey_wait_for_at 10 14 "One .25 oz packet of yeast is 2¼ teaspoons."

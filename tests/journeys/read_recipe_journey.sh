@@ -41,24 +41,13 @@ page_two=(
   "1.5+  tsps   active dry yeast"      # 2.5 tsps
 )
 
-fail() {
-  echo "journey: $*" >&2
-  journey_capture >&2
-  exit 1
-}
 
 # The rows from 8 on hold these lines and the rest of the page up to row 20
 # holds no text; the title stands above them, with no capacity note.
 check_page() {
   local lines=("$@") row
   journey_wait_for_at 4 20 "Recipe for : Harvest Grain Bread"
-  for ((row = 8; row <= 20; row++)); do
-    if ((row - 8 < ${#lines[@]})); then
-      journey_wait_for_at "$row" 23 "${lines[row - 8]}" 2
-    elif journey_row "$row" | grep -q '[[:alnum:]]'; then
-      fail "row $row should hold no ingredient: $(journey_row "$row")"
-    fi
-  done
+  journey_expect_rows 8 20 23 "${lines[@]}"
   for row in 6 7; do
     if journey_row "$row" | grep -q '[[:alnum:]]'; then
       fail "a capacity note where a Panasonic has none: $(journey_row "$row")"

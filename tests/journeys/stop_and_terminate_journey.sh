@@ -14,12 +14,6 @@ source_dir=$2
 journey_kitchen "$build"
 printf '2,13\r\n' >"$kitchen/CHECK.NUM"
 
-fail() {
-  echo "journey: $*" >&2
-  journey_capture >&2
-  exit 1
-}
-
 pane() { journey_tmux display-message -p "$1"; }
 # The program the pane's shell runs in the foreground.
 program_pid() { pgrep -P "$(pane '#{pane_pid}')" | head -n 1; }

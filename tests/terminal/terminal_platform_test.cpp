@@ -339,17 +339,28 @@ TEST(TerminalPlatform, AStopGivesTheTerminalBackAndContinuingTakesItAgain) {
   EXPECT_NE(out.find("Rye"), std::string::npos);
 }
 
-TEST(TerminalPlatform, AnEscapingErrorIsOneLineAfterTheTerminalIsBack) {
-  Pty pty;
+namespace {
+
+// Runs a program as its program file would, on the pseudo-terminal, in a
+// child process; returns the child's wait status.
+int run_program_on(Pty& pty, void (*program)(dos::Platform&)) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(pty.slave, 0);
     ::dup2(pty.slave, 1);
     ::dup2(pty.slave, 2);
-    ::_exit(dos::run_as_program("loafdesk", [](dos::Platform&) { dos::raise_error(53, "OVENHALL"); }));
+    ::_exit(dos::run_as_program("loafdesk", program));
   }
   int status = 0;
   ::waitpid(child, &status, 0);
+  return status;
+}
+
+}  // namespace
+
+TEST(TerminalPlatform, AnEscapingErrorIsOneLineAfterTheTerminalIsBack) {
+  Pty pty;
+  const int status = run_program_on(pty, [](dos::Platform&) { dos::raise_error(53, "OVENHALL"); });
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
   const std::string out = pty.drain();
   const size_t back = out.find("\x1b[?1049l");
@@ -362,16 +373,8 @@ TEST(TerminalPlatform, AnEscapingErrorIsOneLineAfterTheTerminalIsBack) {
 
 TEST(TerminalPlatform, AnEscapingErrorShowsNoControlBytesOfItsDetail) {
   Pty pty;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(pty.slave, 0);
-    ::dup2(pty.slave, 1);
-    ::dup2(pty.slave, 2);
-    // A recipe name from a data file, holding a title-setting sequence.
-    ::_exit(dos::run_as_program("loafdesk", [](dos::Platform&) { dos::raise_error(64, "\x1b]0;rye\x07.BRD"); }));
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
+  // A recipe name from a data file, holding a title-setting sequence.
+  run_program_on(pty, [](dos::Platform&) { dos::raise_error(64, "\x1b]0;rye\x07.BRD"); });
   const std::string out = pty.drain();
   EXPECT_NE(out.find("loafdesk: error 64 (bad file name: ?]0;rye?.BRD)"), std::string::npos) << out;
   EXPECT_EQ(out.find("\x1b]"), std::string::npos);
