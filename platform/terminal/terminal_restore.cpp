@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_restore.h"
 
 #include <poll.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,6 +18,9 @@ namespace {
 // Normal colours, the cursor shown, line wrap on, the user's own screen.
 constexpr char kRestoreSequence[] = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
 constexpr int kRestoreWaitMs = 1000;
+// How long a way out waits for the command interpreter to end, in steps.
+constexpr int kHolderWaitMs = 1000;
+constexpr int kHolderPollMs = 10;
 // Back from a stop: the suite's screen, no line wrap, cursor hidden.
 constexpr char kResumeSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l";
 constexpr int kWaysOut[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
@@ -24,7 +28,8 @@ constexpr int kWaysOut[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, 
 volatile sig_atomic_t g_armed = 0;
 volatile sig_atomic_t g_lent = 0;
 volatile sig_atomic_t g_holding = 0;  // the terminal is in the suite's mode and screen
-volatile pid_t g_holder = 0;  // the program the terminal is lent to, once started
+volatile pid_t g_holder = 0;          // the program the terminal is lent to, once started
+volatile pid_t g_lent_from = -1;      // the terminal's foreground group when it was lent
 volatile sig_atomic_t g_resized = 0;
 int g_in = -1;
 int g_out = -1;
@@ -117,11 +122,49 @@ void on_continue(int) {
   errno = saved_errno;
 }
 
+// Waits up to ms for the child to end; true once it has (or is no child).
+bool ended_within(pid_t child, int ms) {
+  for (int waited = 0;; waited += kHolderPollMs) {
+    int status;
+    const pid_t r = ::waitpid(child, &status, WNOHANG);
+    if (r == child || (r < 0 && errno == ECHILD)) return true;
+    if (waited >= ms) return false;
+    const timespec step{0, kHolderPollMs * 1000L * 1000L};
+    ::nanosleep(&step, nullptr);
+  }
+}
+
+// The command interpreter goes with the program that started it, rather
+// than being left on the terminal beside the user's own shell. A job-control
+// shell, hung up, hands the terminal back to the group it started in, and
+// may do so more than once on its way out: were this program gone by then,
+// the user's shell, which takes the terminal back as this program ends,
+// would lose it to a group about to vanish and read from the background.
+// So the interpreter is waited for (killed if it will not go), and only then
+// does the foreground go back to the group that held it before the shell.
+void end_holder() {
+  const pid_t holder = g_holder;
+  if (holder <= 0) return;
+  g_holder = 0;
+  ::kill(holder, SIGHUP);
+  ::kill(holder, SIGCONT);  // a stopped interpreter must run to see it
+  if (!ended_within(holder, kHolderWaitMs)) {
+    ::kill(holder, SIGKILL);
+    ended_within(holder, kHolderWaitMs);
+  }
+  if (g_lent_from > 0) {
+    sigset_t ttou, old;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    ::sigprocmask(SIG_BLOCK, &ttou, &old);
+    ::tcsetpgrp(g_in, g_lent_from);
+    ::sigprocmask(SIG_SETMASK, &old, nullptr);
+  }
+}
+
 void on_way_out(int sig) {
   const int saved_errno = errno;
-  // The command interpreter goes with the program that started it, rather
-  // than being left on the terminal beside the user's own shell.
-  if (g_holder > 0) ::kill(g_holder, SIGHUP);
+  end_holder();
   give_back();
   remove_the_file();
   // SA_RESETHAND has put the default action back, and SA_NODEFER lets the
@@ -194,6 +237,7 @@ void restore_terminal() {
 }
 
 void lend_terminal(bool lent, pid_t holder) {
+  if (lent && !g_lent) g_lent_from = ::tcgetpgrp(g_in);
   g_holder = lent ? holder : 0;
   g_lent = lent ? 1 : 0;
 }

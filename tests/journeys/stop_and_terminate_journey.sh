@@ -4,7 +4,8 @@
 # when continued with bg and, continued with fg, takes it again, redraws its
 # screen and reads keys raw; the hub
 # terminated (SIGTERM) while its Shell runs gives the terminal back and takes
-# its command interpreter with it.
+# its command interpreter with it, also one that on its way out hands the
+# terminal to the hub's group twice, a moment apart.
 # Args: build directory, source directory.
 set -euo pipefail
 build=$1
@@ -76,4 +77,20 @@ for ((i = 0; i < 40; i++)); do
 done
 alive && fail "the hub's command interpreter outlived it"
 check_given_back "terminated during the shell"
+
+# Terminated while an interpreter runs that, hung up, hands the terminal to
+# the hub's process group twice with a gap between: the hub waits for it to
+# end before it goes, so the user's shell keeps the terminal whatever the
+# order of the deaths.
+journey_type C-l
+journey_type -l "COMSPEC='$build/tests/hangup_interpreter' ./ovenhall"
+journey_type Enter
+journey_wait_for "2. SHELL to DOS"  # the DOS pull-down the last pass came from
+journey_type 2
+journey_wait_for "stand-in interpreter"
+hub=$(program_pid)
+kill -TERM "$hub"
+journey_wait_for "Terminated" 5
+sleep 0.6  # past the interpreter's second hand-back
+check_given_back "terminated during a slow interpreter"
 echo "journey: stopped and terminated programs give the terminal back"
