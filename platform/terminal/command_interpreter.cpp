@@ -13,9 +13,12 @@ std::string_view base_name(std::string_view path) {
 
 CommandInterpreter choose_interpreter(const char* comspec, const char* shell) {
   CommandInterpreter ci;
-  if (comspec && *comspec) ci.path = comspec;
-  else if (shell && *shell) ci.path = shell;
-  else ci.path = "/bin/sh";
+  if (comspec && *comspec)
+    ci.path = comspec;
+  else if (shell && *shell)
+    ci.path = shell;
+  else
+    ci.path = "/bin/sh";
   const std::string_view name = base_name(ci.path);
   if (name == "bash") {
     ci.exit_word = ExitWord::bash_rcfile;

@@ -15,31 +15,63 @@ Key unknown_key() { return extended_key(kUnknownScan); }
 // console, rxvt and tmux send them).
 int tilde_scan(int n) {
   switch (n) {
-    case 1: case 7: return 71;  // Home (7: rxvt)
-    case 2: return 82;          // Ins
-    case 3: return 83;          // Del
-    case 4: case 8: return 79;  // End (8: rxvt)
-    case 5: return 73;          // PgUp
-    case 6: return 81;          // PgDn
-    case 11: case 12: case 13: case 14: case 15: return 59 + (n - 11);  // F1-F5
-    case 17: case 18: case 19: case 20: case 21: return 64 + (n - 17);  // F6-F10
-    case 23: return 133;        // F11
-    case 24: return 134;        // F12
-    default: return -1;
+    case 1:
+    case 7:
+      return 71;  // Home (7: rxvt)
+    case 2:
+      return 82;  // Ins
+    case 3:
+      return 83;  // Del
+    case 4:
+    case 8:
+      return 79;  // End (8: rxvt)
+    case 5:
+      return 73;  // PgUp
+    case 6:
+      return 81;  // PgDn
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return 59 + (n - 11);  // F1-F5
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return 64 + (n - 17);  // F6-F10
+    case 23:
+      return 133;  // F11
+    case 24:
+      return 134;  // F12
+    default:
+      return -1;
   }
 }
 
 // Scan codes of the keys named by a final letter (CSI and SS3 forms alike).
 int letter_scan(char final) {
   switch (final) {
-    case 'A': return 72;
-    case 'B': return 80;
-    case 'C': return 77;
-    case 'D': return 75;
-    case 'H': return 71;
-    case 'F': return 79;
-    case 'P': case 'Q': case 'R': case 'S': return 59 + (final - 'P');  // F1-F4
-    default: return -1;
+    case 'A':
+      return 72;
+    case 'B':
+      return 80;
+    case 'C':
+      return 77;
+    case 'D':
+      return 75;
+    case 'H':
+      return 71;
+    case 'F':
+      return 79;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return 59 + (final - 'P');  // F1-F4
+    default:
+      return -1;
   }
 }
 
@@ -84,9 +116,12 @@ int utf8_length(std::uint8_t lead) {
 char32_t utf8_decode(const std::string& s) {
   auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(s[i])); };
   switch (s.size()) {
-    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-    default: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    case 2:
+      return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3:
+      return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    default:
+      return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
   }
 }
 
@@ -163,8 +198,10 @@ void KeyDecoder::continue_escape(std::uint8_t byte) {
   } else if (!linux_f_key && byte >= 0x20 && byte <= 0x3F) {
     // Parameters and intermediates; a runaway sequence is kept short but
     // still read to its end, so none of it arrives as letters.
-    if (seq_.size() < kLongestSequence) seq_.push_back(static_cast<char>(byte));
-    else overlong_ = true;
+    if (seq_.size() < kLongestSequence)
+      seq_.push_back(static_cast<char>(byte));
+    else
+      overlong_ = true;
   } else if (byte >= 0x40 && byte <= 0x7E) {
     seq_.push_back(static_cast<char>(byte));
     finish_escape();

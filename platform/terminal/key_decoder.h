@@ -40,7 +40,7 @@ class KeyDecoder {
   void expire();
   void emit(Key key) { ready_.push_back(std::move(key)); }
 
-  std::string seq_;  // bytes of an unfinished sequence
+  std::string seq_;        // bytes of an unfinished sequence
   bool overlong_ = false;  // parameters beyond any key's: the end is awaited
   std::int64_t last_ms_ = 0;
   std::deque<Key> ready_;

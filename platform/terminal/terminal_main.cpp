@@ -14,19 +14,32 @@ namespace {
 
 const char* error_text(int number) {
   switch (number) {
-    case kBadArgument: return "illegal function call";
-    case kSubscriptRange: return "subscript out of range";
-    case kDeviceTimeout: return "device timeout";
-    case kDeviceFault: return "device fault";
-    case kOutOfPaper: return "out of paper";
-    case kFileNotFound: return "file not found";
-    case kDeviceIo: return "device I/O error";
-    case kDiskFull: return "disk full";
-    case kInputPastEnd: return "input past end of file";
-    case kBadFileName: return "bad file name";
-    case kPermissionDenied: return "permission denied";
-    case kDiskNotReady: return "disk not ready";
-    default: return "error";
+    case kBadArgument:
+      return "illegal function call";
+    case kSubscriptRange:
+      return "subscript out of range";
+    case kDeviceTimeout:
+      return "device timeout";
+    case kDeviceFault:
+      return "device fault";
+    case kOutOfPaper:
+      return "out of paper";
+    case kFileNotFound:
+      return "file not found";
+    case kDeviceIo:
+      return "device I/O error";
+    case kDiskFull:
+      return "disk full";
+    case kInputPastEnd:
+      return "input past end of file";
+    case kBadFileName:
+      return "bad file name";
+    case kPermissionDenied:
+      return "permission denied";
+    case kDiskNotReady:
+      return "disk not ready";
+    default:
+      return "error";
   }
 }
 

@@ -16,8 +16,9 @@
 #include <vector>
 
 #include "platform/dos_files.h"
-#include "platform/printer.h"
+#include "platform/terminal/child_process.h"
 #include "platform/terminal/command_interpreter.h"
+#include "platform/terminal/printer.h"
 #include "platform/terminal/terminal_mode.h"
 #include "platform/terminal/terminal_restore.h"
 
@@ -39,7 +40,8 @@ std::vector<std::string> environment_with(const std::vector<std::string>& extra)
   std::vector<std::string> env;
   for (char** e = environ; e && *e; ++e) {
     std::string_view entry(*e);
-    if (entry.starts_with(std::string(kModeVariable) + "=") || entry.starts_with(std::string(kKeysVariable) + "="))
+    if (entry.starts_with(std::string(kModeVariable) + "=") ||
+        entry.starts_with(std::string(kKeysVariable) + "="))
       continue;
     env.emplace_back(entry);
   }
@@ -143,7 +145,7 @@ bool TerminalPlatform::read_input(int wait_ms) {
   pollfd p{in_, POLLIN, 0};
   int r = ::poll(&p, 1, wait_ms);
   if (r < 0 && errno != EINTR) ::raise(SIGHUP);  // no terminal to read from
-  if (r <= 0) return false;  // timeout, or a signal (a resize) woke us
+  if (r <= 0) return false;                      // timeout, or a signal (a resize) woke us
   if (!(p.revents & POLLIN)) {
     ::raise(SIGHUP);  // the terminal hung up
     return false;
@@ -207,7 +209,8 @@ DateTime TerminalPlatform::now() {
   const std::time_t t = std::time(nullptr);
   std::tm local{};
   ::localtime_r(&t, &local);
-  return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+  return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                  local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 // ---- screen --------------------------------------------------------------
@@ -290,8 +293,6 @@ void TerminalPlatform::run_shell() {
     std::erase_if(env, [](const std::string& e) { return e.starts_with("ENV="); });
     env.insert(env.end(), extra.begin(), extra.end());
   }
-  std::vector<char*> argv = pointers_to(args);
-  std::vector<char*> envp = pointers_to(env);
 
   // The interpreter gets the user's own mode, the cursor where the program
   // left it, visible, and the terminal's normal colours and line wrap.
@@ -308,41 +309,20 @@ void TerminalPlatform::run_shell() {
   ::sigaction(SIGINT, &ignore, &old_int);
   ::sigaction(SIGQUIT, &ignore, &old_quit);
 
-  int report[2];  // the child writes errno here when the interpreter cannot start
-  int exec_error = 0;
-  if (::pipe2(report, O_CLOEXEC) != 0) {
-    exec_error = errno;
-  } else {
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::signal(SIGINT, SIG_DFL);
-      ::signal(SIGQUIT, SIG_DFL);
-      ::close(report[0]);
-      if (in_ != 0) ::dup2(in_, 0);
-      if (out_ != 1) {
-        ::dup2(out_, 1);
-        ::dup2(out_, 2);
-      }
-      ::execve(ci.path.c_str(), argv.data(), envp.data());
-      int err = errno;
-      (void)!::write(report[1], &err, sizeof err);
-      ::_exit(127);
-    }
-    ::close(report[1]);
-    if (child < 0) {
-      exec_error = errno;
-    } else {
-      lend_terminal(true, child);
-      while (::read(report[0], &exec_error, sizeof exec_error) < 0 && errno == EINTR) {
-      }
-      int status;
-      while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-      }
-      lend_terminal(true);  // its process id is free again: no hangup for it
-    }
-    ::close(report[0]);
+  ChildSpec spec;
+  spec.argv = args;
+  spec.env = &env;
+  spec.in_fd = in_;
+  spec.out_fd = spec.err_fd = out_;
+  spec.default_signals = {SIGINT, SIGQUIT};
+  // A way out from here on knows the interpreter and ends it first.
+  const pid_t child = spawn_child(spec, [](pid_t started) { lend_terminal(true, started); });
+  const int exec_error = child < 0 ? errno : 0;
+  if (child > 0) {
+    int status;
+    wait_child(child, status);
   }
+  lend_terminal(true);  // its process id is free again: no hangup for it
 
   ::sigaction(SIGINT, &old_int, nullptr);
   ::sigaction(SIGQUIT, &old_quit, nullptr);

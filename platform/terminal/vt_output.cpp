@@ -51,13 +51,17 @@ void set_colours(std::string& out, ShownScreen& s, int fg, int bg, int blink, Co
   if (blink != s.sgr_blink) add([&] { params += blink ? "5" : "25"; });
   if (fg != s.sgr_fg)
     add([&] {
-      if (depth == ColourDepth::truecolor) append_rgb(params, 38, kCga[fg]);
-      else append_int(params, (fg < 8 ? 30 : 90) + kAnsiOf[fg % 8]);
+      if (depth == ColourDepth::truecolor)
+        append_rgb(params, 38, kCga[fg]);
+      else
+        append_int(params, (fg < 8 ? 30 : 90) + kAnsiOf[fg % 8]);
     });
   if (bg != s.sgr_bg)
     add([&] {
-      if (depth == ColourDepth::truecolor) append_rgb(params, 48, kCga[bg]);
-      else append_int(params, 40 + kAnsiOf[bg]);
+      if (depth == ColourDepth::truecolor)
+        append_rgb(params, 48, kCga[bg]);
+      else
+        append_int(params, 40 + kAnsiOf[bg]);
     });
   out += "\x1b[";
   out += params;

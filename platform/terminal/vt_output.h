@@ -23,7 +23,7 @@ struct ShownScreen {
   int sgr_fg = -1;       // colours last set (0-15, 0-7, blink 0/1); -1 unknown
   int sgr_bg = -1;
   int sgr_blink = -1;
-  int cursor_visible = -1;  // -1 unknown
+  int cursor_visible = -1;   // -1 unknown
   bool clear_first = false;  // the next frame clears and draws every written cell
 };
 

@@ -3,6 +3,7 @@
 #include "platform/terminal/terminal_platform.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -10,12 +11,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
-#include <filesystem>
 #include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "platform/terminal/terminal_main.h"
@@ -65,6 +65,22 @@ struct Pty {
     return t;
   }
 };
+
+// Starts fn in a child that is the session leader of the pseudo-terminal,
+// as a terminal emulator starts a shell: whatever the child starts (an
+// interactive interpreter that opens /dev/tty and takes the foreground)
+// acts on that terminal, never on the one the tests were started from.
+// fn's result is the child's exit status.
+template <typename Fn>
+pid_t in_session_of(const Pty& pty, Fn fn) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::setsid();
+    ::ioctl(pty.slave, TIOCSCTTY, 0);
+    std::_Exit(fn());
+  }
+  return child;
+}
 
 bool canonical(const termios& t) { return (t.c_lflag & ICANON) && (t.c_lflag & ECHO); }
 
@@ -313,6 +329,10 @@ TEST(TerminalPlatform, AStopGivesTheTerminalBackAndContinuingTakesItAgain) {
   Pty pty;
   const pid_t child = ::fork();
   if (child == 0) {
+    // A group of its own, as a job-control shell starts a program: a stop
+    // then stops it wherever the tests run (a group left orphaned would
+    // not be stopped at all), and no other process is stopped with it.
+    ::setpgid(0, 0);
     TerminalPlatform p(k.dir(), pty.slave, pty.slave);
     p.locate(3, 5);
     p.print("Rye");
@@ -401,43 +421,46 @@ TEST(TerminalPlatform, ShellRunsInTheUsersModeUntilExit) {
     if (::access(interpreter, X_OK) != 0) continue;
     Kitchen k;
     Pty pty;
-    ::setenv("COMSPEC", interpreter, 1);
-    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
-    ::setenv("HOME", k.dir().c_str(), 1);  // no user start-up files
-    TerminalPlatform p(k.dir(), pty.slave, pty.slave);
-    std::atomic<bool> back{false};
-    std::atomic<bool> forced{false};
-    std::string seen;
-    std::thread user([&] {
-      // Once the terminal is in the user's mode (the cursor shown), typed
-      // ahead; the interpreter reads it when it is ready.
-      seen = pty.wait_for("\x1b[?25h");
-      pty.send("stty -a\rEXIT\r");
-      for (int i = 0; i < 500 && !back; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      if (!back) {
+    const pid_t child = in_session_of(pty, [&] {
+      ::setenv("COMSPEC", interpreter, 1);
+      ::setenv("HOME", k.dir().c_str(), 1);  // no user start-up files
+      TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+      p.run_shell();
+      // The suite's mode again, and the terminal's foreground its own.
+      const bool back = !(pty.mode().c_lflag & ICANON) && ::tcgetpgrp(pty.slave) == ::getpgrp();
+      // After the interpreter the next frame draws everything again.
+      p.locate(1, 1);
+      p.print("M");
+      p.present();
+      return back ? 0 : 1;
+    });
+    // Once the terminal is in the user's mode (the cursor shown), typed
+    // ahead; the interpreter reads it when it is ready.
+    std::string out = pty.wait_for("\x1b[?25h");
+    pty.send("stty -a\rEXIT\r");
+    int status = 0;
+    bool forced = false;
+    for (int i = 0; i < 500; ++i) {
+      out += pty.drain(10);
+      if (::waitpid(child, &status, WNOHANG) == child) break;
+      if (i == 499) {
         forced = true;  // EXIT did not end it: leave anyway, the test fails below
         pty.send("exit\r");
+        ::waitpid(child, &status, 0);
       }
-    });
-    p.run_shell();
-    back = true;
-    std::string out = pty.drain();
-    user.join();
-    const std::string after_start = out;
-    out = seen + out;
-    ::unsetenv("COMSPEC");
-    ::setenv("HOME", home.c_str(), 1);
+    }
+    out += pty.drain();
     EXPECT_FALSE(forced) << interpreter << ": EXIT did not end it\n" << out;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << interpreter << ": the suite's mode or foreground not back";
     EXPECT_NE(out.find(" icanon"), std::string::npos) << interpreter << ": not the user's mode\n" << out;
     EXPECT_NE(out.find(" echo "), std::string::npos) << interpreter;
-    EXPECT_FALSE(pty.mode().c_lflag & ICANON) << interpreter;
-    // Its own screen again, whatever a program run from the interpreter left.
-    EXPECT_NE(after_start.find("\x1b[?1049h\x1b[?7l\x1b[?25l"), std::string::npos) << interpreter;
-    // After the interpreter the next frame draws everything again.
-    p.locate(1, 1);
-    p.print("M");
-    p.present();
-    EXPECT_EQ(pty.drain().rfind("\x1b[0m\x1b[2J", 0), 0u) << interpreter;
+    // Its own screen again, whatever a program run from the interpreter
+    // left, and then the whole picture.
+    const size_t again = out.rfind("\x1b[?1049h\x1b[?7l\x1b[?25l");
+    ASSERT_NE(again, std::string::npos) << interpreter;
+    EXPECT_EQ(out.find("\x1b[0m\x1b[2J", again), again + std::strlen("\x1b[?1049h\x1b[?7l\x1b[?25l"))
+        << interpreter;
   }
 }
 
@@ -446,8 +469,13 @@ TEST(TerminalPlatform, PrinterOutputIsAppendedToTheSpoolFile) {
   Pty pty;
   TerminalPlatform p(k.dir(), pty.slave, pty.slave);
   p.lpt_write("Rye\r\n");
-  p.lpt_write("\x1b" "E" "Oat\r\n");
-  EXPECT_EQ(k.get("LPT1.PRN"), "Rye\r\n\x1b" "EOat\r\n");
+  p.lpt_write(
+      "\x1b"
+      "E"
+      "Oat\r\n");
+  EXPECT_EQ(k.get("LPT1.PRN"),
+            "Rye\r\n\x1b"
+            "EOat\r\n");
 }
 
 TEST(TerminalPlatform, AnInterpreterThatCannotStartIsAnErrorAndTheModeComesBack) {
@@ -474,17 +502,17 @@ TEST(TerminalPlatform, TheShellStartUpFileGoesEvenWhenTheProgramIsEndedMeanwhile
       if (e.path().filename().string().starts_with("crumbwell-shell-")) ++n;
     return n;
   };
-  const pid_t child = ::fork();
-  if (child == 0) {
+  const pid_t child = in_session_of(pty, [&] {
     ::setenv("TMPDIR", k.dir().c_str(), 1);
     ::setenv("COMSPEC", "/bin/sh", 1);
     ::setenv("HOME", k.dir().c_str(), 1);
     TerminalPlatform p(k.dir(), pty.slave, pty.slave);
     p.run_shell();
-    ::_exit(3);
-  }
+    return 3;
+  });
   // The window is closed while the interpreter runs.
-  for (int i = 0; i < 500 && start_up_files() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 500 && start_up_files() == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   ASSERT_EQ(start_up_files(), 1);
   ::kill(child, SIGHUP);
   int status = 0;

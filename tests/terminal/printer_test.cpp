@@ -1,4 +1,4 @@
-#include "platform/printer.h"
+#include "platform/terminal/printer.h"
 
 #include <fcntl.h>
 

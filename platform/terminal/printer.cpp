@@ -1,4 +1,4 @@
-#include "platform/printer.h"
+#include "platform/terminal/printer.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -17,6 +17,7 @@
 #endif
 
 #include "platform/dos_error.h"
+#include "platform/terminal/child_process.h"
 
 namespace dos {
 
@@ -78,31 +79,22 @@ int ms_left(Clock::time_point deadline) {
 // cannot be started, stops reading, exits non-zero or outlives the timeout.
 void send_to_command(const PrinterDestination& d, std::string_view bytes) {
   if (d.argv.empty()) raise_error(kDeviceFault, "no print command");
-  std::vector<char*> argv;
-  for (const std::string& a : d.argv) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) raise_error(kDeviceFault, d.argv[0]);
-  pid_t pid = ::fork();
+  // The command must not write over the full-screen terminal.
+  const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  ChildSpec spec;
+  spec.argv = d.argv;
+  spec.search_path = true;
+  spec.in_fd = fds[0];
+  spec.out_fd = spec.err_fd = null_fd;
+  const pid_t pid = spawn_child(spec);
+  ::close(fds[0]);
+  if (null_fd >= 0) ::close(null_fd);
   if (pid < 0) {
-    ::close(fds[0]);
     ::close(fds[1]);
     raise_error(kDeviceFault, d.argv[0]);
   }
-  if (pid == 0) {
-    // The command must not write over the full-screen terminal. Close-on-exec:
-    // only the copies on 1 and 2 go to the command.
-    int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    ::dup2(fds[0], 0);
-    if (null_fd >= 0) {
-      ::dup2(null_fd, 1);
-      ::dup2(null_fd, 2);
-    }
-    ::execvp(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(fds[0]);
 
   // A command that stops reading must give a fault, not end the program.
   struct sigaction ignore = {};
@@ -132,20 +124,13 @@ void send_to_command(const PrinterDestination& d, std::string_view bytes) {
   }
   ::close(fds[1]);
   ::sigaction(SIGPIPE, &old, nullptr);
-  if (timed_out) ::kill(pid, SIGKILL);
 
   int status = 0;
-  for (;;) {
-    pid_t r = ::waitpid(pid, &status, WNOHANG);
-    if (r == pid) break;
-    if (r < 0 && errno != EINTR) raise_error(kDeviceFault, d.argv[0]);
-    if (!timed_out && ms_left(deadline) == 0) {
-      timed_out = true;
-      ::kill(pid, SIGKILL);
-    }
-    ::poll(nullptr, 0, 5);
+  if (timed_out || !wait_child(pid, status, ms_left(deadline))) {
+    ::kill(pid, SIGKILL);
+    wait_child(pid, status);
+    raise_error(kDeviceTimeout, d.argv[0]);
   }
-  if (timed_out) raise_error(kDeviceTimeout, d.argv[0]);
   if (!bytes.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) raise_error(kDeviceFault, d.argv[0]);
 }
 
