@@ -21,10 +21,10 @@ void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piec
   p.color(0, 7);
 }
 
-char wait_for_key(dos::Platform& p, std::string_view offered) {
+dos::Key wait_for_key(dos::Platform& p, std::string_view offered) {
   for (;;) {
-    const dos::Key k = p.inkey();
-    if (k.size() == 1 && offered.find(k[0]) != std::string_view::npos) return k[0];
+    dos::Key k = p.inkey();
+    if (k.size() == 1 && offered.find(k[0]) != std::string_view::npos) return k;
   }
 }
 

@@ -25,6 +25,6 @@ void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piec
 
 // Polls until one of the offered single keys comes; every other key is
 // dropped. Returns the key as typed.
-char wait_for_key(dos::Platform& p, std::string_view offered);
+dos::Key wait_for_key(dos::Platform& p, std::string_view offered);
 
 }  // namespace crumb

@@ -13,7 +13,7 @@ void exit_to_dos(dos::Platform& p) {
   write_record(f, {0.0f});
   close_file(p, f);
   p.delete_files("*.tmp");
-  while (p.wait_key() != "\x1b") {
+  while (p.wait_key() != dos::key_esc) {
   }
   p.color(7, 0);
   p.cls();

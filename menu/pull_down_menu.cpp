@@ -214,15 +214,15 @@ int Menu::run_keys() {
     if (k.empty()) continue;
     if (dos::is_extended(k)) {
       switch (dos::scan_code(k)) {
-        case 77:
+        case dos::Scan::right:
           open_menu((current + 1) % title_count);
           break;
-        case 75:
+        case dos::Scan::left:
           open_menu((current + title_count - 1) % title_count);
           break;
-        case 80:
-        case 72:
-          item += dos::scan_code(k) == 80 ? 1 : -1;
+        case dos::Scan::down:
+        case dos::Scan::up:
+          item += dos::scan_code(k) == dos::Scan::down ? 1 : -1;
           highlight_menu_item();
           highlight_menu_title();
           break;
@@ -231,10 +231,10 @@ int Menu::run_keys() {
       }
       continue;
     }
+    if (k == dos::key_esc) return menu_cancelled;
+    if (k == dos::key_enter) return 10 * current + item;
     char c = k[0];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c == 27) return menu_cancelled;
-    if (c == 13) return 10 * current + item;
     if (c >= '1' && c <= '9' && c - '0' <= list_count) {
       item = c - '0';
       highlight_menu_item();

@@ -53,7 +53,8 @@ void Platform::new_line() {
 
 void Platform::cls() {
   for (auto& row : video_.cells)
-    for (auto& cell : row) cell = Cell{' ', static_cast<std::uint8_t>(video_.fg), static_cast<std::uint8_t>(video_.bg)};
+    for (auto& cell : row)
+      cell = Cell{' ', static_cast<std::uint8_t>(video_.fg), static_cast<std::uint8_t>(video_.bg)};
   for (auto& row : video_.written)
     for (bool& w : row) w = true;
   video_.row = 1;
@@ -127,10 +128,9 @@ std::string Platform::read_answer(std::string_view prompt) {
   for (;;) {
     Key k = wait_key();
     if (is_extended(k) || k.empty()) continue;
-    auto c = static_cast<unsigned char>(k[0]);
-    if (c == 13) break;
-    if (c == 8 || c == 27) {
-      size_t erase = c == 8 ? (answer.empty() ? 0 : 1) : answer.size();
+    if (k == key_enter) break;
+    if (k == key_backspace || k == key_esc) {
+      size_t erase = k == key_backspace ? (answer.empty() ? 0 : 1) : answer.size();
       for (size_t i = 0; i < erase; ++i) {
         answer.pop_back();
         --video_.col;
@@ -139,6 +139,7 @@ std::string Platform::read_answer(std::string_view prompt) {
       }
       continue;
     }
+    auto c = static_cast<unsigned char>(k[0]);
     if (c < 32) continue;
     if (video_.col >= kCols) continue;
     answer.push_back(static_cast<char>(c));

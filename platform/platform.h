@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/dos_error.h"
+#include "platform/keys.h"
 
 namespace dos {
 
@@ -42,14 +43,6 @@ struct Video {
 struct DateTime {
   int year = 2026, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
-
-// A key as the suite reads it: empty for none, one byte, or two bytes for an
-// extended key (a zero byte, then the scan code: 72 up, 75 left, 77 right,
-// 80 down, 59-68 F1-F10, 71 Home, 79 End, 73 PgUp, 81 PgDn, 82 Ins, 83 Del).
-using Key = std::string;
-inline Key extended_key(int scan) { return Key{'\0', static_cast<char>(scan)}; }
-inline bool is_extended(const Key& k) { return k.size() == 2 && k[0] == '\0'; }
-inline int scan_code(const Key& k) { return is_extended(k) ? static_cast<unsigned char>(k[1]) : 0; }
 
 class Platform {
  public:
@@ -102,10 +95,10 @@ class Platform {
   void timed_pause(double seconds);
 
   // ---- files of the current directory (8.3 names, not case-sensitive) ----
-  std::string read_file(std::string_view name);                // 53 when missing
+  std::string read_file(std::string_view name);  // 53 when missing
   void replace_file(std::string_view name, std::string_view data);
-  void delete_file(std::string_view name);                     // 53 when missing
-  void delete_files(std::string_view pattern);                 // "*.tmp"; 53 when none
+  void delete_file(std::string_view name);      // 53 when missing
+  void delete_files(std::string_view pattern);  // "*.tmp"; 53 when none
   bool file_exists(std::string_view name);
   const std::string& directory() const { return directory_; }
 

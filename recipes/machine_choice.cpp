@@ -57,7 +57,7 @@ void choose_machine(dos::Platform& p, const BackdropColours& colours, MachineCho
   print_at(p, 10, 28, "Do you want the recipe in the ");
   print_at(p, 12, 28, choice.make + " format?");
   print_pieces(p, 20, 39, {{4, "(Y/N)"}});
-  if (const char k = wait_for_key(p, "YyNn"); k == 'Y' || k == 'y') return;
+  if (const dos::Key k = wait_for_key(p, "YyNn"); k == "Y" || k == "y") return;
 
   draw_loaf_backdrop(p, colours);
   draw_title(p);
@@ -65,7 +65,7 @@ void choose_machine(dos::Platform& p, const BackdropColours& colours, MachineCho
   for (int key = 1; key <= 9; ++key)
     print_pieces(p, 10 + key, 32, {{4, std::to_string(key) + ".  "}, {0, kMachineMakes[key - 1].list_text}});
   print_at(p, 21, 32, "Enter machine number");
-  const int key = wait_for_key(p, "123456789") - '0';
+  const int key = wait_for_key(p, "123456789")[0] - '0';
   choice.make = kMachineMakes[key - 1].make;
   if (key == 9) ask_unlisted_machine(p, colours, choice);
 }
@@ -79,9 +79,9 @@ CapacityGroup choose_capacity(dos::Platform& p, const BackdropColours& colours) 
   for (int key = 1; key <= 4; ++key)
     print_pieces(p, 10 + key, 25, {{4, std::to_string(key) + ". "}, {0, kSizes[key - 1]}});
   print_at(p, 14, 63, "? ");
-  const char key = wait_for_key(p, "1234");
-  p.print(std::string(1, key));
-  return key <= '2' ? group_small : group_large;
+  const dos::Key key = wait_for_key(p, "1234");
+  p.print(key);
+  return key[0] <= '2' ? group_small : group_large;
 }
 
 MachineDecision decide_machine_format(std::string_view make, CapacityGroup group,

@@ -29,9 +29,9 @@ bool paper_out_question(RecipeProgram& program) {
   show(p, 12, 33, 4, "DISABLE ");
   show(p, 12, 41, 0, "Paper-Out sensor? (Y/N)");
   show_escape_hint(p);
-  const char k = wait_for_key(p, "\x1bNnYy");
-  if (k == '\x1b') return false;
-  if (k == 'Y' || k == 'y') {
+  const dos::Key k = wait_for_key(p, dos::key_esc + "NnYy");
+  if (k == dos::key_esc) return false;
+  if (k == "Y" || k == "y") {
     Printout out;
     print_command_line(out,
                        "\x1b"
@@ -49,7 +49,7 @@ bool start_prompt(RecipeProgram& program) {
   show(p, 12, 25, 0, ".........press ");
   show(p, 12, 40, 4, "SPACE-BAR ");
   show_escape_hint(p);
-  return wait_for_key(p, "\x1b ") == ' ';
+  return wait_for_key(p, dos::key_esc + " ") == " ";
 }
 
 void wait_for_space(dos::Platform& p) { wait_for_key(p, " "); }

@@ -67,7 +67,7 @@ RecipeChoice choose_recipe(RecipeProgram& program) {
   for (;;) {
     const Page page = show_page(program, first, count);
     const dos::Key key = first_key(p);
-    if (key == "\x1b") {
+    if (key == dos::key_esc) {
       choice.choice_status = "ESC";
       return choice;
     }

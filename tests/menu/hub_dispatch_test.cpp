@@ -13,7 +13,8 @@ using dos::Cell;
 
 namespace {
 
-const dos::Key kDown = dos::extended_key(80), kLeft = dos::extended_key(75), kRight = dos::extended_key(77);
+const dos::Key kDown = dos::extended_key(dos::Scan::down), kLeft = dos::extended_key(dos::Scan::left),
+               kRight = dos::extended_key(dos::Scan::right);
 
 // The red box with its two lines in red on light grey, the colours left so.
 bool loading_box_shown(const dos::ScriptedPlatform& p) {
@@ -89,7 +90,7 @@ TEST(HubDispatch, EscWritesNothingAndReopensOnTheLastRecord) {
   k.put("CHECK.NUM", "3,0\r\n");
   auto& p = k.platform();
   p.key(kRight);  // Printshop open when Esc comes
-  p.keys("\x1b");
+  p.key(dos::key_esc);
   EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
   EXPECT_EQ(k.get("CHECK.NUM"), "3,0\r\n");
   EXPECT_EQ(open_menu(p), 3);
@@ -132,7 +133,7 @@ TEST(HubPass, DamagedRecordsStillGiveTheMenu) {
     WatchedPlatform p(k.dir());
     if (c.person) k.put("PERSON.INF", c.person);
     if (c.check) k.put("CHECK.NUM", c.check);
-    p.keys("\x1b");
+    p.key(dos::key_esc);
     EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
     EXPECT_TRUE(p.at_pause.empty());  // no error screen
     const std::string title = c.title;
@@ -194,7 +195,7 @@ TEST(HubExit, DeletesEveryTmpFileAndEndsOnEscAlone) {
   p.keys("\r x");  // Enter, Space and letters leave the window on the screen
   p.key(kDown);
   p.idle(3);
-  p.keys("\x1b");
+  p.key(dos::key_esc);
   EXPECT_EQ(run_hub(p).end, HubEnd::exited);
   EXPECT_EQ(p.keys_left(), 0u);
   for (const char* f : {"a.tmp", "B.TMP", "notes.Tmp", "x.tmp", "this.tmp", "THIS.TMP"})

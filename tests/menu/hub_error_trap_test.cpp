@@ -115,8 +115,8 @@ TEST(HubErrorTrap, MissingProgramThenEnterInThePausePicksItemOneOfThatPullDown) 
   k.remove("guidepan.pgm");
   WatchedPlatform p(k.dir());
   k.put("CHECK.NUM", "4,0\r\n");
-  p.keys("3");   // Printshop / Program Help: no guidepan.pgm
-  p.keys("\r");  // pressed during the pause
+  p.keys("3");            // Printshop / Program Help: no guidepan.pgm
+  p.key(dos::key_enter);  // pressed during the pause
   const auto run = run_hub(p);
   // The pause ended at once and left the Enter to the menu, open on
   // Printshop: item 1, Recipe.
@@ -138,8 +138,8 @@ TEST(HubErrorTrap, ProgramHelpIsOutsideTheSuiteAndReturnsToInfo) {
   Kitchen k;
   WatchedPlatform p(k.dir());
   k.put("CHECK.NUM", "2,0\r\n");
-  p.key(dos::extended_key(75));
-  p.key(dos::extended_key(75));
+  p.key(dos::extended_key(dos::Scan::left));
+  p.key(dos::extended_key(dos::Scan::left));
   p.keys("i1");  // Info / Program Help
   EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
   EXPECT_EQ(k.get("CHECK.NUM"), "0,0\r\n");

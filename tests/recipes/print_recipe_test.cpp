@@ -88,7 +88,7 @@ TEST(PrintRecipe, Card3x5BackAfterSpaceOnly) {
   for (const char* answer : {"y", "Y", "n", "N"}) {
     PrintKitchen pk(1);
     pk.p().keys(answer);
-    pk.p().keys(" \x1bx ");  // start; Esc and x do not skip the turn
+    pk.p().keys(" " + dos::key_esc + "x ");  // start; Esc and x do not skip the turn
     print_recipe(pk.program);
     const bool off = answer[0] == 'y' || answer[0] == 'Y';
     EXPECT_EQ(pk.p().printed, (off ? kSensorOff : "") + test::kOatCard3x5Front + test::kOatCard3x5Back)
@@ -109,7 +109,7 @@ TEST(PrintRecipe, Card6x4) {
 
 TEST(PrintRecipe, PaperOutQuestion) {
   PrintKitchen pk(2);
-  pk.p().keys("\x1b");
+  pk.p().key(dos::key_esc);
   print_recipe(pk.program);
   EXPECT_EQ(pk.p().printed, "");
   expect_backdrop(pk.p());
@@ -126,11 +126,13 @@ TEST(PrintRecipe, PaperOutQuestion) {
 TEST(PrintRecipe, EscAtTheStartPrompt) {
   struct Case {
     int medium;
-    const char* keys;
+    std::string keys;
     std::string printed;
   };
-  const Case cases[] = {
-      {3, "\x1b", ""}, {1, "n\x1b", ""}, {1, "y\x1b", kSensorOff}, {2, "Y\x1b", kSensorOff}};
+  const Case cases[] = {{3, dos::key_esc, ""},
+                        {1, "n" + dos::key_esc, ""},
+                        {1, "y" + dos::key_esc, kSensorOff},
+                        {2, "Y" + dos::key_esc, kSensorOff}};
   for (const Case& c : cases) {
     PrintKitchen pk(c.medium, false);
     pk.p().keys(c.keys);
@@ -195,10 +197,10 @@ TEST(PrintRecipe, PrinterFaultsEndOnTheErrorScreen) {
 
 TEST(ViewAnotherRecipe, YesAndNo) {
   struct Case {
-    const char* keys;
+    std::string keys;
     bool again;
   };
-  const Case cases[] = {{"xY", true}, {"y", true}, {"\x1b n", false}, {"N", false}};
+  const Case cases[] = {{"xY", true}, {"y", true}, {dos::key_esc + " n", false}, {"N", false}};
   for (const Case& c : cases) {
     test::Kitchen k;
     RecipeProgram program(k.platform());

@@ -144,7 +144,7 @@ TEST(ReadRecipe, FourteenPlacedLinesOverTwoPagesWithTheNoteOnTheFirst) {
   EXPECT_EQ(d.at(23, 13, 5), kBackdropRow);
 
   // Only Space leaves the next-slice prompt.
-  ASSERT_EQ(d.run("Y1\r4 \x1bx"), "");
+  ASSERT_EQ(d.run("Y1\r4 " + dos::key_esc + "x"), "");
   EXPECT_EQ(d.at(23, 25, kNextSlice.size()), kNextSlice);
 
   // Space on the notes page orders the recipe again: the note is back on
@@ -174,7 +174,7 @@ TEST(ReadRecipe, ThirteenPlacedLinesBreakBeforeAnEmptyPage) {
 TEST(ReadRecipe, EscAtAPageBreakEndsTheTask) {
   Loafdesk d;
   d.make("Panasonic");
-  EXPECT_EQ(d.run("Y1\r3\x1b"), "ovenhall");
+  EXPECT_EQ(d.run("Y1\r3" + dos::key_esc), "ovenhall");
   EXPECT_EQ(d.at(12, 20, 23), "Please hold on.........");
   EXPECT_EQ(d.at(14, 20, 32), "      ......loading Main Module.");
   EXPECT_EQ(d.p.error_line, "");  // no error screen on the way
@@ -207,7 +207,7 @@ TEST(ReadRecipe, TheNotesPageAndItsKeys) {
   expect_colours(d, 23, 60, 3, 4, 7);
   expect_colours(d, 23, 63, 10, 0, 7);
 
-  EXPECT_EQ(d.run(to_notes + "\x1b"), "ovenhall");
+  EXPECT_EQ(d.run(to_notes + dos::key_esc), "ovenhall");
   EXPECT_EQ(d.at(14, 20, 32), "      ......loading Main Module.");
 
   // A goes back to the machine question, then the chooser and the capacity.
@@ -236,7 +236,7 @@ TEST(ReadRecipe, PrintsTheRecipeAsShownThenAsksForAnother) {
   ASSERT_EQ(d.run(printed + "Y"), "");
   EXPECT_EQ(d.at(12, 28, 17), "Panasonic format?");
   const size_t before = d.p.printed.size();
-  ASSERT_EQ(d.run("Y2\r1 P\x1b"), "");
+  ASSERT_EQ(d.run("Y2\r1 P" + dos::key_esc), "");
   EXPECT_EQ(d.p.printed.size(), before);
   EXPECT_EQ(d.at(12, 20, 44), "Would you care to view another recipe? (Y/N)");
 }
@@ -339,7 +339,8 @@ TEST(ReadRecipe, LongNamesStayInsideTheScreen) {
   const std::string recipe(49, 'r');
   const std::string flour = "bread flour, unbleached, from the mill down the road, sifted twice";
   d.kitchen.put("BREAD.NAM", "1\r\n\"" + recipe + "\"\r\n");
-  d.kitchen.put("RRRR.BRD", "2,0,1\r\n" + ingredient(flour, 2, "2", "cups") + ingredient("salt", 3, "1", "tsp"));
+  d.kitchen.put("RRRR.BRD",
+                "2,0,1\r\n" + ingredient(flour, 2, "2", "cups") + ingredient("salt", 3, "1", "tsp"));
   ASSERT_EQ(d.run("Y1\r1"), "");
   EXPECT_EQ(d.at(4, 20, 61), "Recipe for : " + recipe.substr(0, 48));
   EXPECT_EQ(d.at(5, 1, 5), "\xb3\xb3\xb3\xb3\xb3");
@@ -422,7 +423,7 @@ TEST(ReadRecipe, PrintshopRecipeItemRunsTheSameTask) {
     ASSERT_EQ(d.run(""), "");
     EXPECT_EQ(d.at(4, 35, 13), "Read a Recipe");
     EXPECT_EQ(d.at(12, 28, 17), "Panasonic format?");
-    EXPECT_EQ(d.run("Y\x1b"), "ovenhall");  // Esc in the chooser leaves the task
+    EXPECT_EQ(d.run("Y" + dos::key_esc), "ovenhall");  // Esc in the chooser leaves the task
     EXPECT_EQ(d.p.error_line, "");
   }
 }

@@ -67,7 +67,7 @@ TEST(RecipeChooser, OnePageOfSevenNames) {
   EXPECT_EQ(v.row, 8);
   EXPECT_EQ(v.col, 66);
 
-  auto choice = c.run("\x1b");
+  auto choice = c.run(dos::key_esc);
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->choice_status, "ESC");
 }
@@ -107,7 +107,7 @@ TEST(RecipeChooser, PagesOfTenAndTheirPrompts) {
     ASSERT_FALSE(c.run("0\rx\r"));  // a letter as the first key is 0 too
     EXPECT_EQ(c.at(15, 25, 14), " 25 .  Loaf 25");
     EXPECT_EQ(c.at(8, 25, 36), kDisplay);
-    auto choice = c.run("0\r\x1b");
+    auto choice = c.run("0\r" + dos::key_esc);
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->choice_status, "ESC");
   }
@@ -154,7 +154,7 @@ TEST(RecipeChooser, RefusedEntriesStartAgainFromTheFirstKey) {
     EXPECT_EQ(c.at(8, 66, 3), "\xb4\xb4\xb4") << refused;
     EXPECT_EQ(c.at(11, 25, 12), " 1 .  Loaf 1") << refused;
     EXPECT_EQ(c.p.video().col, 66);
-    auto choice = c.run(std::string(refused) + "\x1b");
+    auto choice = c.run(refused + dos::key_esc);
     ASSERT_TRUE(choice) << refused;
     EXPECT_EQ(choice->choice_status, "ESC");
   }
@@ -168,7 +168,7 @@ TEST(RecipeChooser, RefusedEntriesStartAgainFromTheFirstKey) {
 
 TEST(RecipeChooser, ArrowKeysTypeNothing) {
   Chooser c(name_list(5));
-  c.p.key(dos::extended_key(80));
+  c.p.key(dos::extended_key(dos::Scan::down));
   auto choice = c.run("4\r");
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->chosen_number, 4);
@@ -179,7 +179,7 @@ TEST(RecipeChooser, AnEmptyListOffersOnlyEsc) {
   ASSERT_FALSE(c.run("1\r"));
   EXPECT_EQ(c.at(11, 25, 3), "\xb4\xb4\xb4");
   EXPECT_EQ(c.at(8, 25, 36), kDisplay);
-  auto choice = c.run("1\r0\r\x1b");
+  auto choice = c.run("1\r0\r" + dos::key_esc);
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->choice_status, "ESC");
 }
