@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/dos_error.h"
 #include "platform/keys.h"
 
@@ -19,9 +20,9 @@ constexpr int kRows = 25;
 constexpr int kCols = 80;
 
 struct Cell {
-  std::uint8_t ch = ' ';  // code page 437
-  std::uint8_t fg = 7;    // 0-15, 16-31 blinking
-  std::uint8_t bg = 0;    // 0-7 (taken modulo 8 when set)
+  std::uint8_t ch = ' ';                 // code page 437
+  std::uint8_t fg = Colour::light_grey;  // 0-15, 16-31 blinking
+  std::uint8_t bg = Colour::black;       // 0-7 (taken modulo 8 when set)
   bool operator==(const Cell&) const = default;
 };
 
@@ -33,9 +34,9 @@ struct Video {
   bool written[kRows][kCols] = {};
   int row = 1;
   int col = 1;
-  int fg = 7;
-  int bg = 0;
-  int border = 0;
+  int fg = Colour::light_grey;
+  int bg = Colour::black;
+  int border = Colour::black;
   bool cursor_shown = false;  // only while the line editor waits
   const Cell& at(int r, int c) const { return cells[r - 1][c - 1]; }
 };
@@ -55,7 +56,8 @@ class Platform {
   const Video& video() const { return video_; }
   // Row 1-25, column 1-80; anything else is error 5.
   void locate(int row, int col);
-  // Foreground 0-31, background 0-15 (kept modulo 8); anything else is error 5.
+  // Foreground 0-31 (a Colour, or blinking(colour)), background 0-15 (kept
+  // modulo 8); anything else is error 5.
   void color(int fg, int bg);
   // Prints code page 437 bytes at the cursor in the current colours. Past
   // column 80 the cursor goes to column 1 of the next row; the picture never

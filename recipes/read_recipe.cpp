@@ -11,6 +11,8 @@
 
 namespace crumb {
 
+using dos::Colour;
+
 namespace {
 
 constexpr int kFirstRow = 8;  // page_line 1
@@ -80,11 +82,11 @@ struct Pages {
   bool ingredient_page_break() {
     dos::Platform& p = program.platform;
     print_pieces(p, 23, 13,
-                 {{0, "Press "},
-                  {4, " SPACE-BAR "},
-                  {0, " for more ingredients or"},
-                  {4, " ESC "},
-                  {0, " for Main menu"}});
+                 {{Colour::black, "Press "},
+                  {Colour::red, " SPACE-BAR "},
+                  {Colour::black, " for more ingredients or"},
+                  {Colour::red, " ESC "},
+                  {Colour::black, " for Main menu"}});
     if (wait_for_key(p, " " + dos::key_esc) == dos::key_esc) return false;
     page_line = 1;
     draw_loaf_backdrop(p, program.backdrop);
@@ -102,10 +104,10 @@ struct Pages {
     for (int k = 1; k <= notes; ++k) {
       print_at(p, 9 + k, 14, program.recipe.notes[k - 1]);
     }
-    print_pieces(p, 23, 7, {{4, " SPACE "}, {0, " - last "}});
-    print_pieces(p, 23, 25, {{4, " ESC "}, {0, " - Main menu"}});
-    print_pieces(p, 23, 45, {{4, " P "}, {0, " - Print"}});
-    print_pieces(p, 23, 60, {{4, " A "}, {0, " - another"}});
+    print_pieces(p, 23, 7, {{Colour::red, " SPACE "}, {Colour::black, " - last "}});
+    print_pieces(p, 23, 25, {{Colour::red, " ESC "}, {Colour::black, " - Main menu"}});
+    print_pieces(p, 23, 45, {{Colour::red, " P "}, {Colour::black, " - Print"}});
+    print_pieces(p, 23, 60, {{Colour::red, " A "}, {Colour::black, " - another"}});
     const dos::Key key = wait_for_key(p, " " + dos::key_esc + "PpAa");
     return key == "a" ? "A" : key == "p" ? "P" : key;
   }
@@ -143,7 +145,8 @@ bool show_recipe(RecipeProgram& program, const MachineChoice& choice, const std:
       });
   if (left) return false;
 
-  print_pieces(p, 23, 25, {{0, "Press "}, {4, " SPACE-BAR "}, {0, " for next slice"}});
+  print_pieces(p, 23, 25,
+               {{Colour::black, "Press "}, {Colour::red, " SPACE-BAR "}, {Colour::black, " for next slice"}});
   wait_for_key(p, " ");
   return true;
 }

@@ -6,9 +6,11 @@
 
 namespace crumb {
 
+using dos::Colour;
+
 void run_recipe_task(dos::Platform& platform) {
   RecipeProgram program(platform);
-  program.backdrop = {12, 6};
+  program.backdrop = {Colour::light_red, Colour::brown};
   try {
     const HandoffRecord record = read_handoff(platform, "check.num");
     // Compared with 13, 15 and 16 in that order, each an exact equality of

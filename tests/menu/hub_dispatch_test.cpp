@@ -10,6 +10,7 @@ using crumb::test::run_hub;
 using crumb::test::video_text;
 using crumb::test::WatchedPlatform;
 using dos::Cell;
+using dos::Colour;
 
 namespace {
 
@@ -20,15 +21,18 @@ const dos::Key kDown = dos::extended_key(dos::Scan::down), kLeft = dos::extended
 bool loading_box_shown(const dos::ScriptedPlatform& p) {
   const dos::Video& v = p.video();
   return p.text(12, 27, 23) == "Please hold on........." &&
-         p.text(14, 27, 27) == "     ...... loading module." && v.at(9, 17) == (Cell{218, 4, 7}) &&
-         v.at(12, 27) == (Cell{'P', 4, 7}) && v.at(14, 53) == (Cell{'.', 4, 7}) && v.fg == 4 && v.bg == 7;
+         p.text(14, 27, 27) == "     ...... loading module." &&
+         v.at(9, 17) == (Cell{218, Colour::red, Colour::light_grey}) &&
+         v.at(12, 27) == (Cell{'P', Colour::red, Colour::light_grey}) &&
+         v.at(14, 53) == (Cell{'.', Colour::red, Colour::light_grey}) && v.fg == Colour::red &&
+         v.bg == Colour::light_grey;
 }
 
 // The pull-down the menu has open: the title in the highlight colour.
 int open_menu(const dos::ScriptedPlatform& p) {
   const int title_cols[] = {5, 12, 22, 33, 46, 59};
   for (int m = 0; m < 6; ++m)
-    if (p.video().at(4, title_cols[m]).fg == 11) return m;
+    if (p.video().at(4, title_cols[m]).fg == Colour::light_cyan) return m;
   return -1;
 }
 
@@ -174,14 +178,14 @@ TEST(HubShell, TopLineShellAndANewPassOnDos) {
   const dos::Video& s = p.at_shell;
   EXPECT_EQ(video_text(s, 1, 1, 80),
             "Enter EXIT to return to - Yeastly The Crumbwell v1.2 " + std::string(27, ' '));
-  EXPECT_EQ(s.at(1, 1), (Cell{'E', 7, 0}));
+  EXPECT_EQ(s.at(1, 1), (Cell{'E', Colour::light_grey, Colour::black}));
   for (int r = 2; r <= 25; ++r) EXPECT_EQ(video_text(s, r, 1, 80), std::string(80, ' ')) << r;
-  EXPECT_EQ(s.at(25, 80), (Cell{' ', 7, 0}));
+  EXPECT_EQ(s.at(25, 80), (Cell{' ', Colour::light_grey, Colour::black}));
   EXPECT_EQ(s.row, 2);
   EXPECT_EQ(s.col, 1);
   // The next pass: DOS open, item 1 highlighted, the new name.
   EXPECT_EQ(open_menu(p), 5);
-  EXPECT_EQ(p.video().at(7, 57), (Cell{'1', 11, 4}));
+  EXPECT_EQ(p.video().at(7, 57), (Cell{'1', Colour::light_cyan, Colour::red}));
   EXPECT_EQ(p.text(2, 27, 29), " Yeastly The Crumbwell Bea ! ");
 }
 
@@ -206,19 +210,20 @@ TEST(HubExit, DeletesEveryTmpFileAndEndsOnEscAlone) {
   // The window as the Esc found it.
   const dos::Video& w = p.at_key;
   EXPECT_EQ(video_text(w, 5, 8, 65), "\xc9" + std::string(63, '\xcd') + "\xbb");
-  EXPECT_EQ(w.at(5, 8), (Cell{201, 7, 1}));
+  EXPECT_EQ(w.at(5, 8), (Cell{201, Colour::light_grey, Colour::blue}));
   EXPECT_EQ(video_text(w, 8, 9, 63),
             std::string(5, ' ') + "Thank you for using Yeastly The Crumbwell v1.2" + std::string(12, ' '));
-  EXPECT_EQ(w.at(8, 14), (Cell{'T', 7, 1}));
+  EXPECT_EQ(w.at(8, 14), (Cell{'T', Colour::light_grey, Colour::blue}));
   EXPECT_EQ(video_text(w, 22, 8, 65),
             "\xc8" + std::string(48, '\xcd') + " Esc to exit " + std::string(2, '\xcd') + "\xbc");
-  EXPECT_EQ(w.at(6, 7), (Cell{' ', 0, 0}));
-  EXPECT_EQ(w.at(5, 7), (Cell{196, 4, 7}));  // no shadow beside the top border: the menu shows
+  EXPECT_EQ(w.at(6, 7), (Cell{' ', Colour::black, Colour::black}));
+  EXPECT_EQ(w.at(5, 7),
+            (Cell{196, Colour::red, Colour::light_grey}));  // no shadow beside the top border: the menu shows
   // The end: light grey on black, cleared.
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(p.row_text(r), std::string(80, ' ')) << r;
-  EXPECT_EQ(p.video().at(13, 40), (Cell{' ', 7, 0}));
-  EXPECT_EQ(p.video().fg, 7);
-  EXPECT_EQ(p.video().bg, 0);
+  EXPECT_EQ(p.video().at(13, 40), (Cell{' ', Colour::light_grey, Colour::black}));
+  EXPECT_EQ(p.video().fg, Colour::light_grey);
+  EXPECT_EQ(p.video().bg, Colour::black);
 }
 
 TEST(HubExit, WaitsForEscWithTheWindowUp) {

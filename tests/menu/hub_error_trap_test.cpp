@@ -14,6 +14,7 @@ using crumb::test::run_hub;
 using crumb::test::video_text;
 using crumb::test::WatchedPlatform;
 using dos::Cell;
+using dos::Colour;
 
 namespace {
 const std::string kInside(48, ' ');
@@ -50,7 +51,7 @@ TEST(HubErrorTrap, OneMessageLinePerKindOfFailure) {
     SCOPED_TRACE(c.number);
     Kitchen k;
     auto& p = k.platform();
-    p.color(7, 0);
+    p.color(Colour::light_grey, Colour::black);
     p.cls();
     crumb::hub_error_trap(p, c.number);
     const dos::Video& v = p.video();
@@ -61,34 +62,35 @@ TEST(HubErrorTrap, OneMessageLinePerKindOfFailure) {
       if (r == c.row) want = line_at_28(c.line);
       EXPECT_EQ(inside(v, r), want) << "row " << r;
     }
-    EXPECT_EQ(v.at(12, 28), (Cell{'A', 4, 7}));
-    EXPECT_EQ(v.at(c.row, 28).fg, 4);
+    EXPECT_EQ(v.at(12, 28), (Cell{'A', Colour::red, Colour::light_grey}));
+    EXPECT_EQ(v.at(c.row, 28).fg, Colour::red);
   }
 }
 
 TEST(HubErrorTrap, AlertBoxAndItsShadow) {
   Kitchen k;
   auto& p = k.platform();
-  p.color(7, 0);
+  p.color(Colour::light_grey, Colour::black);
   p.cls();
   crumb::draw_alert_box(p);
   const dos::Video& v = p.video();
   EXPECT_EQ(p.text(9, 17, 50), "\xda" + std::string(48, '\xc4') + "\xbf");
   EXPECT_EQ(p.text(18, 17, 50), "\xc0" + std::string(48, '\xc4') + "\xd9");
-  EXPECT_EQ(v.at(9, 17), (Cell{218, 4, 7}));
-  EXPECT_EQ(v.at(9, 16), (Cell{' ', 7, 0}));  // the top border has no shadow cell
+  EXPECT_EQ(v.at(9, 17), (Cell{218, Colour::red, Colour::light_grey}));
+  EXPECT_EQ(v.at(9, 16),
+            (Cell{' ', Colour::light_grey, Colour::black}));  // the top border has no shadow cell
   for (int r = 10; r <= 18; ++r) {
-    EXPECT_EQ(v.at(r, 15), (Cell{' ', 0, 0})) << r;
-    EXPECT_EQ(v.at(r, 16), (Cell{' ', 0, 0})) << r;
-    EXPECT_EQ(v.at(r, 67), (Cell{' ', 7, 0})) << r;
+    EXPECT_EQ(v.at(r, 15), (Cell{' ', Colour::black, Colour::black})) << r;
+    EXPECT_EQ(v.at(r, 16), (Cell{' ', Colour::black, Colour::black})) << r;
+    EXPECT_EQ(v.at(r, 67), (Cell{' ', Colour::light_grey, Colour::black})) << r;
   }
-  EXPECT_EQ(v.at(12, 17), (Cell{179, 4, 7}));
-  EXPECT_EQ(v.at(12, 66), (Cell{179, 4, 7}));
-  EXPECT_EQ(v.at(12, 40), (Cell{' ', 4, 7}));
-  for (int c = 15; c <= 64; ++c) EXPECT_EQ(v.at(19, c), (Cell{' ', 0, 0})) << c;
-  EXPECT_EQ(v.at(19, 65), (Cell{' ', 7, 0}));
-  EXPECT_EQ(v.fg, 4);
-  EXPECT_EQ(v.bg, 7);
+  EXPECT_EQ(v.at(12, 17), (Cell{179, Colour::red, Colour::light_grey}));
+  EXPECT_EQ(v.at(12, 66), (Cell{179, Colour::red, Colour::light_grey}));
+  EXPECT_EQ(v.at(12, 40), (Cell{' ', Colour::red, Colour::light_grey}));
+  for (int c = 15; c <= 64; ++c) EXPECT_EQ(v.at(19, c), (Cell{' ', Colour::black, Colour::black})) << c;
+  EXPECT_EQ(v.at(19, 65), (Cell{' ', Colour::light_grey, Colour::black}));
+  EXPECT_EQ(v.fg, Colour::red);
+  EXPECT_EQ(v.bg, Colour::light_grey);
 }
 
 TEST(HubErrorTrap, BlueWindowCaptions) {
@@ -99,15 +101,15 @@ TEST(HubErrorTrap, BlueWindowCaptions) {
   crumb::draw_blue_window(p, crumb::caption_esc_to_exit);
   EXPECT_EQ(p.text(22, 57, 13), " Esc to exit ");
   EXPECT_EQ(p.text(22, 56, 15), "\xcd Esc to exit \xcd");
-  EXPECT_EQ(p.video().at(22, 57), (Cell{' ', 7, 1}));
+  EXPECT_EQ(p.video().at(22, 57), (Cell{' ', Colour::light_grey, Colour::blue}));
   EXPECT_EQ(p.text(13, 9, 63), std::string(63, ' '));
-  EXPECT_EQ(p.video().at(13, 9), (Cell{' ', 7, 1}));
-  for (int r = 6; r <= 22; ++r) EXPECT_EQ(p.video().at(r, 7), (Cell{' ', 0, 0})) << r;
-  EXPECT_EQ(p.video().at(23, 7), (Cell{' ', 0, 0}));
-  EXPECT_EQ(p.video().at(23, 71), (Cell{' ', 0, 0}));
-  EXPECT_EQ(p.video().at(23, 72), (Cell{' ', 7, 0}));
-  EXPECT_EQ(p.video().fg, 7);
-  EXPECT_EQ(p.video().bg, 1);
+  EXPECT_EQ(p.video().at(13, 9), (Cell{' ', Colour::light_grey, Colour::blue}));
+  for (int r = 6; r <= 22; ++r) EXPECT_EQ(p.video().at(r, 7), (Cell{' ', Colour::black, Colour::black})) << r;
+  EXPECT_EQ(p.video().at(23, 7), (Cell{' ', Colour::black, Colour::black}));
+  EXPECT_EQ(p.video().at(23, 71), (Cell{' ', Colour::black, Colour::black}));
+  EXPECT_EQ(p.video().at(23, 72), (Cell{' ', Colour::light_grey, Colour::black}));
+  EXPECT_EQ(p.video().fg, Colour::light_grey);
+  EXPECT_EQ(p.video().bg, Colour::blue);
 }
 
 TEST(HubErrorTrap, MissingProgramThenEnterInThePausePicksItemOneOfThatPullDown) {
@@ -147,8 +149,8 @@ TEST(HubErrorTrap, ProgramHelpIsOutsideTheSuiteAndReturnsToInfo) {
   EXPECT_EQ(inside(p.at_pause[0], 14), line_at_28(kFileLine));
   EXPECT_EQ(p.paused_seconds, 2);
   // The menu again, on Info with item 1 highlighted.
-  EXPECT_EQ(p.video().at(4, 5), (Cell{' ', 11, 4}));
-  EXPECT_EQ(p.video().at(7, 5), (Cell{'1', 11, 4}));
+  EXPECT_EQ(p.video().at(4, 5), (Cell{' ', Colour::light_cyan, Colour::red}));
+  EXPECT_EQ(p.video().at(7, 5), (Cell{'1', Colour::light_cyan, Colour::red}));
   EXPECT_EQ(p.video().at(12, 40).ch, 185);
 }
 

@@ -8,6 +8,7 @@
 
 using crumb::test::Kitchen;
 using dos::Cell;
+using dos::Colour;
 using dos::extended_key;
 using dos::key_enter;
 using dos::key_esc;
@@ -63,30 +64,34 @@ TEST(MenuScreen, InfoOpenAsLaidOut) {
   const Cell ground{185, 4, 7};
   EXPECT_EQ(cell(k, 1, 1), ground);
   EXPECT_EQ(cell(k, 12, 40), ground);
-  EXPECT_EQ(cell(k, 2, 3), (Cell{218, 4, 7}));
-  EXPECT_EQ(cell(k, 2, 4), (Cell{16, 4, 7}));  // the date in the bar's colours
-  EXPECT_EQ(cell(k, 2, 69), (Cell{16, 4, 7}));
-  EXPECT_EQ(cell(k, 2, 23), (Cell{' ', 0, 7}));  // the title black on light grey
-  EXPECT_EQ(cell(k, 2, 58), (Cell{' ', 0, 7}));
-  EXPECT_EQ(cell(k, 2, 59), (Cell{196, 4, 7}));
-  for (int r : {3, 4, 5}) EXPECT_EQ(cell(k, r, 2), (Cell{' ', 0, 0})) << r;  // the bar's shadow
-  EXPECT_EQ(cell(k, 6, 2), (Cell{' ', 0, 0}));
-  EXPECT_EQ(cell(k, 6, 78), (Cell{' ', 0, 0}));
+  EXPECT_EQ(cell(k, 2, 3), (Cell{218, Colour::red, Colour::light_grey}));
+  EXPECT_EQ(cell(k, 2, 4), (Cell{16, Colour::red, Colour::light_grey}));  // the date in the bar's colours
+  EXPECT_EQ(cell(k, 2, 69), (Cell{16, Colour::red, Colour::light_grey}));
+  EXPECT_EQ(cell(k, 2, 23), (Cell{' ', Colour::black, Colour::light_grey}));  // the title black on light grey
+  EXPECT_EQ(cell(k, 2, 58), (Cell{' ', Colour::black, Colour::light_grey}));
+  EXPECT_EQ(cell(k, 2, 59), (Cell{196, Colour::red, Colour::light_grey}));
+  for (int r : {3, 4, 5})
+    EXPECT_EQ(cell(k, r, 2), (Cell{' ', Colour::black, Colour::black})) << r;  // the bar's shadow
+  EXPECT_EQ(cell(k, 6, 2), (Cell{' ', Colour::black, Colour::black}));
+  EXPECT_EQ(cell(k, 6, 78), (Cell{' ', Colour::black, Colour::black}));
   EXPECT_EQ(cell(k, 6, 79), ground);
-  for (int c = 5; c <= 11; ++c) EXPECT_EQ(cell(k, 4, c).fg, 11) << c;  // the current title, 11 on 4
-  EXPECT_EQ(cell(k, 4, 5).bg, 4);
-  EXPECT_EQ(cell(k, 4, 12), (Cell{' ', 4, 7}));
-  for (int c = 5; c <= 25; ++c) EXPECT_EQ(cell(k, 7, c).fg, 11) << c;  // item 1, 3 + its 18 characters
-  EXPECT_EQ(cell(k, 7, 26), (Cell{' ', 4, 7}));
-  EXPECT_EQ(cell(k, 8, 5), (Cell{'2', 4, 7}));
-  for (int r = 7; r <= 10; ++r) EXPECT_EQ(cell(k, r, 3), (Cell{' ', 0, 0})) << r;  // the list's shadow
-  EXPECT_EQ(cell(k, 11, 3), (Cell{' ', 0, 0}));
-  EXPECT_EQ(cell(k, 11, 26), (Cell{' ', 0, 0}));
+  for (int c = 5; c <= 11; ++c)
+    EXPECT_EQ(cell(k, 4, c).fg, Colour::light_cyan) << c;  // the current title, light cyan on red
+  EXPECT_EQ(cell(k, 4, 5).bg, Colour::red);
+  EXPECT_EQ(cell(k, 4, 12), (Cell{' ', Colour::red, Colour::light_grey}));
+  for (int c = 5; c <= 25; ++c)
+    EXPECT_EQ(cell(k, 7, c).fg, Colour::light_cyan) << c;  // item 1, 3 + its 18 characters
+  EXPECT_EQ(cell(k, 7, 26), (Cell{' ', Colour::red, Colour::light_grey}));
+  EXPECT_EQ(cell(k, 8, 5), (Cell{'2', Colour::red, Colour::light_grey}));
+  for (int r = 7; r <= 10; ++r)
+    EXPECT_EQ(cell(k, r, 3), (Cell{' ', Colour::black, Colour::black})) << r;  // the list's shadow
+  EXPECT_EQ(cell(k, 11, 3), (Cell{' ', Colour::black, Colour::black}));
+  EXPECT_EQ(cell(k, 11, 26), (Cell{' ', Colour::black, Colour::black}));
   EXPECT_EQ(cell(k, 11, 27), ground);
-  EXPECT_EQ(cell(k, 22, 23), (Cell{' ', 0, 7}));
-  EXPECT_EQ(cell(k, 25, 1), (Cell{' ', 7, 4}));
-  EXPECT_EQ(cell(k, 25, 19), (Cell{'D', 7, 4}));
-  EXPECT_EQ(cell(k, 25, 80), (Cell{' ', 7, 4}));
+  EXPECT_EQ(cell(k, 22, 23), (Cell{' ', Colour::black, Colour::light_grey}));
+  EXPECT_EQ(cell(k, 25, 1), (Cell{' ', Colour::light_grey, Colour::red}));
+  EXPECT_EQ(cell(k, 25, 19), (Cell{'D', Colour::light_grey, Colour::red}));
+  EXPECT_EQ(cell(k, 25, 80), (Cell{' ', Colour::light_grey, Colour::red}));
 }
 
 TEST(MenuScreen, EachTitleItsListAndStatus) {
@@ -126,8 +131,9 @@ TEST(MenuScreen, EachTitleItsListAndStatus) {
     const std::vector<std::string>& items = items_of[c.menu];
     const int count = static_cast<int>(items.size());
     EXPECT_EQ(p.text(4, c.title_col, len), c.title);
-    EXPECT_EQ(cell(k, 4, c.title_col), (Cell{static_cast<uint8_t>(c.title[0]), 11, 4}));
-    EXPECT_EQ(cell(k, 4, c.title_col + len - 1).fg, 11);
+    EXPECT_EQ(cell(k, 4, c.title_col),
+              (Cell{static_cast<uint8_t>(c.title[0]), Colour::light_cyan, Colour::red}));
+    EXPECT_EQ(cell(k, 4, c.title_col + len - 1).fg, Colour::light_cyan);
     // The tab: ┘ under the title's first column, └ under its last, lines
     // from the corners to them, blanks between them; the bar's shadow
     // either side of the box.
@@ -135,20 +141,21 @@ TEST(MenuScreen, EachTitleItsListAndStatus) {
     EXPECT_EQ(cell(k, 6, c.title_col).ch, 217);
     EXPECT_EQ(cell(k, 6, c.title_col + len - 1).ch, 192);
     EXPECT_EQ(cell(k, 6, c.right).ch, 191);
-    for (int col = c.left + 1; col < c.title_col; ++col) EXPECT_EQ(cell(k, 6, col), (Cell{196, 4, 7})) << col;
+    for (int col = c.left + 1; col < c.title_col; ++col)
+      EXPECT_EQ(cell(k, 6, col), (Cell{196, Colour::red, Colour::light_grey})) << col;
     for (int col = c.title_col + 1; col < c.title_col + len - 1; ++col)
-      EXPECT_EQ(cell(k, 6, col), (Cell{' ', 4, 7})) << col;
+      EXPECT_EQ(cell(k, 6, col), (Cell{' ', Colour::red, Colour::light_grey})) << col;
     for (int col = c.title_col + len; col < c.right; ++col)
-      EXPECT_EQ(cell(k, 6, col), (Cell{196, 4, 7})) << col;
-    EXPECT_EQ(cell(k, 6, 2), (Cell{' ', 0, 0}));
-    EXPECT_EQ(cell(k, 6, c.left - 1), (Cell{' ', 0, 0}));
-    EXPECT_EQ(cell(k, 6, c.right + 1), (Cell{' ', 0, 0}));
-    EXPECT_EQ(cell(k, 6, 79), (Cell{185, 4, 7}));
+      EXPECT_EQ(cell(k, 6, col), (Cell{196, Colour::red, Colour::light_grey})) << col;
+    EXPECT_EQ(cell(k, 6, 2), (Cell{' ', Colour::black, Colour::black}));
+    EXPECT_EQ(cell(k, 6, c.left - 1), (Cell{' ', Colour::black, Colour::black}));
+    EXPECT_EQ(cell(k, 6, c.right + 1), (Cell{' ', Colour::black, Colour::black}));
+    EXPECT_EQ(cell(k, 6, 79), (Cell{185, Colour::red, Colour::light_grey}));
     for (int i = 1; i <= count; ++i) {
       SCOPED_TRACE(items[i - 1]);
       const std::string number = std::to_string(i) + ". ";
       const int item_len = static_cast<int>(items[i - 1].size());
-      EXPECT_EQ(cell(k, 6 + i, c.left - 1), (Cell{' ', 0, 0}));
+      EXPECT_EQ(cell(k, 6 + i, c.left - 1), (Cell{' ', Colour::black, Colour::black}));
       EXPECT_EQ(cell(k, 6 + i, c.left).ch, 179);
       // The item and blanks up to the right side.
       EXPECT_EQ(p.text(6 + i, c.left + 1, c.right - c.left - 1),
@@ -159,11 +166,13 @@ TEST(MenuScreen, EachTitleItsListAndStatus) {
       Kitchen pick;
       EXPECT_EQ(run_menu(pick, record.c_str(), {std::to_string(i)}), 10 * c.menu + i);
       const int from = c.left + 1, to = c.left + 3 + item_len;
-      EXPECT_EQ(cell(pick, 6 + i, from), (Cell{static_cast<uint8_t>('0' + i), 11, 4}));
-      EXPECT_EQ(cell(pick, 6 + i, to), (Cell{static_cast<uint8_t>(items[i - 1].back()), 11, 4}));
-      EXPECT_EQ(cell(pick, 6 + i, to + 1), (Cell{' ', 4, 7}));
+      EXPECT_EQ(cell(pick, 6 + i, from),
+                (Cell{static_cast<uint8_t>('0' + i), Colour::light_cyan, Colour::red}));
+      EXPECT_EQ(cell(pick, 6 + i, to),
+                (Cell{static_cast<uint8_t>(items[i - 1].back()), Colour::light_cyan, Colour::red}));
+      EXPECT_EQ(cell(pick, 6 + i, to + 1), (Cell{' ', Colour::red, Colour::light_grey}));
       if (i > 1) {
-        EXPECT_EQ(cell(pick, 7, from), (Cell{'1', 4, 7}));
+        EXPECT_EQ(cell(pick, 7, from), (Cell{'1', Colour::red, Colour::light_grey}));
       }
     }
     EXPECT_EQ(cell(k, 7 + count, c.left).ch, 192);
@@ -176,7 +185,7 @@ TEST(MenuScreen, EachTitleItsListAndStatus) {
     EXPECT_EQ(p.text(25, 1, c.status_col - 1), std::string(c.status_col - 1, ' '));
     EXPECT_EQ(p.row_text(25).substr(static_cast<size_t>(c.status_col - 1 + slen)),
               std::string(static_cast<size_t>(81 - c.status_col - slen), ' '));
-    EXPECT_EQ(cell(k, 25, 80), (Cell{' ', 7, 4}));
+    EXPECT_EQ(cell(k, 25, 80), (Cell{' ', Colour::light_grey, Colour::red}));
     // The 0 key and a digit above the count pick nothing.
     Kitchen digits;
     EXPECT_EQ(run_menu(digits, record.c_str(), {"0", std::to_string(count + 1), key_enter}), 10 * c.menu + 1);
@@ -205,7 +214,7 @@ TEST(MenuScreen, BarTitleCentredInTheTopBorder) {
                                      std::string(c.right_lines, '\xc4') + "\xbf")
         << c.title.size();
     if (!c.title.empty()) {
-      EXPECT_EQ(cell(k, 2, 4 + c.left_lines), (Cell{'T', 0, 7}));
+      EXPECT_EQ(cell(k, 2, 4 + c.left_lines), (Cell{'T', Colour::black, Colour::light_grey}));
     }
   }
   // With the date and clock on, they cover the ends of a title that reaches them.
@@ -385,17 +394,19 @@ TEST(MenuKeys, ArrowsMoveTheHighlights) {
   Kitchen k;
   run_menu(k, "4,0\r\n", {kUp, key_esc});
   // Item 5 highlighted, item 1 back in the list's colours.
-  EXPECT_EQ(cell(k, 11, 44), (Cell{'5', 11, 4}));
-  EXPECT_EQ(cell(k, 11, 64), (Cell{' ', 11, 4}));  // 3 + 18 characters: columns 44 to 64
-  EXPECT_EQ(cell(k, 11, 65), (Cell{' ', 4, 7}));
-  EXPECT_EQ(cell(k, 7, 44), (Cell{'1', 4, 7}));
+  EXPECT_EQ(cell(k, 11, 44), (Cell{'5', Colour::light_cyan, Colour::red}));
+  EXPECT_EQ(cell(k, 11, 64),
+            (Cell{' ', Colour::light_cyan, Colour::red}));  // 3 + 18 characters: columns 44 to 64
+  EXPECT_EQ(cell(k, 11, 65), (Cell{' ', Colour::red, Colour::light_grey}));
+  EXPECT_EQ(cell(k, 7, 44), (Cell{'1', Colour::red, Colour::light_grey}));
   // The status line follows the title.
   Kitchen k2;
   run_menu(k2, "2,0\r\n", {kRight, key_esc});
   EXPECT_EQ(k2.platform().text(25, 1, 48), std::string(31, ' ') + "Conversion charts");
   EXPECT_EQ(k2.platform().row_text(25).substr(48), std::string(32, ' '));  // nothing left of the longer text
-  EXPECT_EQ(cell(k2, 4, 22), (Cell{' ', 4, 7}));  // Recipes back in the bar's colours
-  EXPECT_EQ(cell(k2, 4, 33), (Cell{' ', 11, 4}));
+  EXPECT_EQ(cell(k2, 4, 22),
+            (Cell{' ', Colour::red, Colour::light_grey}));  // Recipes back in the bar's colours
+  EXPECT_EQ(cell(k2, 4, 33), (Cell{' ', Colour::light_cyan, Colour::red}));
 }
 
 TEST(MenuKeys, OpeningAnotherListErasesTheLastOne) {
@@ -407,10 +418,11 @@ TEST(MenuKeys, OpeningAnotherListErasesTheLastOne) {
   for (int r = 7; r <= 12; ++r)
     for (int c = 18; c <= 42; ++c) {
       if (r <= 10 && c >= 29) continue;
-      EXPECT_EQ(cell(k, r, c), (Cell{185, 4, 7})) << r << "," << c;
+      EXPECT_EQ(cell(k, r, c), (Cell{185, Colour::red, Colour::light_grey})) << r << "," << c;
     }
   EXPECT_EQ(p.text(6, 2, 28), std::string(28, ' '));
-  EXPECT_EQ(cell(k, 6, 19), (Cell{' ', 0, 0}));  // the bar's shadow again, not the old tab
+  EXPECT_EQ(cell(k, 6, 19),
+            (Cell{' ', Colour::black, Colour::black}));  // the bar's shadow again, not the old tab
   EXPECT_EQ(cell(k, 6, 30).ch, 218);
 }
 

@@ -2,18 +2,20 @@
 
 #include "tests/support/kitchen.h"
 
+using dos::Colour;
+
 using crumb::test::Kitchen;
 
 TEST(LineEditor, TextIsTrimmedAndTypedInTheCurrentColours) {
   Kitchen k;
   auto& p = k.platform();
-  p.color(1, 6);
+  p.color(Colour::blue, Colour::brown);
   p.locate(12, 55);
   p.keys("  Dx" + dos::key_backspace + "ry  \r");
   EXPECT_EQ(p.input_text(" "), "Dry");
   EXPECT_EQ(p.text(12, 55, 8), "   Dry  ");
-  EXPECT_EQ(p.video().at(12, 58).fg, 1);
-  EXPECT_EQ(p.video().at(12, 58).bg, 6);
+  EXPECT_EQ(p.video().at(12, 58).fg, Colour::blue);
+  EXPECT_EQ(p.video().at(12, 58).bg, Colour::brown);
   EXPECT_EQ(p.video().row, 13);
   EXPECT_EQ(p.video().col, 1);
 }

@@ -8,6 +8,8 @@
 #include "recipes/recipe_program.h"
 #include "tests/support/kitchen.h"
 
+using dos::Colour;
+
 using crumb::test::Kitchen;
 
 namespace {
@@ -97,7 +99,7 @@ std::string row_of(const std::string& amount, const std::string& measure, const 
   return s + name;
 }
 
-void expect_colours(const Loafdesk& d, int row, int col, int len, int fg, int bg) {
+void expect_colours(const Loafdesk& d, int row, int col, int len, Colour fg, Colour bg) {
   for (int c = col; c < col + len; ++c) {
     const dos::Cell& cell = d.p.video().at(row, c);
     EXPECT_TRUE(cell.fg == fg && cell.bg == bg) << "row " << row << " col " << c;
@@ -123,14 +125,14 @@ TEST(ReadRecipe, FourteenPlacedLinesOverTwoPagesWithTheNoteOnTheFirst) {
   const int order[] = {1, 7, 6, 8, 3, 5, 13, 4, 2, 11, 10, 12, 9};
   for (int i = 0; i < 13; ++i)
     EXPECT_EQ(d.line(8 + i), row_of("1", "cup", "class " + std::to_string(order[i]))) << "row " << 8 + i;
-  expect_colours(d, 8, 23, 20, 0, 7);
+  expect_colours(d, 8, 23, 20, Colour::black, Colour::light_grey);
   EXPECT_EQ(d.line(21), "");
   EXPECT_EQ(d.at(23, 13, kPageBreak.size() + 1), kPageBreak + "\xb4");
-  expect_colours(d, 23, 13, 6, 0, 7);
-  expect_colours(d, 23, 19, 11, 4, 7);
-  expect_colours(d, 23, 30, 24, 0, 7);
-  expect_colours(d, 23, 54, 5, 4, 7);
-  expect_colours(d, 23, 59, 14, 0, 7);
+  expect_colours(d, 23, 13, 6, Colour::black, Colour::light_grey);
+  expect_colours(d, 23, 19, 11, Colour::red, Colour::light_grey);
+  expect_colours(d, 23, 30, 24, Colour::black, Colour::light_grey);
+  expect_colours(d, 23, 54, 5, Colour::red, Colour::light_grey);
+  expect_colours(d, 23, 59, 14, Colour::black, Colour::light_grey);
 
   // Keys not offered do nothing; Space shows the second page.
   ASSERT_EQ(d.run("Y1\r4xP\r "), "");
@@ -140,7 +142,7 @@ TEST(ReadRecipe, FourteenPlacedLinesOverTwoPagesWithTheNoteOnTheFirst) {
   EXPECT_EQ(d.line(8), row_of("1", "cup", "class 14"));
   EXPECT_EQ(d.line(9), "");
   EXPECT_EQ(d.at(23, 25, kNextSlice.size()), kNextSlice);
-  expect_colours(d, 23, 31, 11, 4, 7);
+  expect_colours(d, 23, 31, 11, Colour::red, Colour::light_grey);
   EXPECT_EQ(d.at(23, 13, 5), kBackdropRow);
 
   // Only Space leaves the next-slice prompt.
@@ -195,17 +197,17 @@ TEST(ReadRecipe, TheNotesPageAndItsKeys) {
   EXPECT_EQ(d.at(11, 14, 11), "Second note");
   EXPECT_EQ(d.at(12, 14, 5), kBackdropRow);
   EXPECT_EQ(d.at(23, 7, 15), " SPACE  - last ");
-  expect_colours(d, 23, 7, 7, 4, 7);
-  expect_colours(d, 23, 14, 8, 0, 7);
+  expect_colours(d, 23, 7, 7, Colour::red, Colour::light_grey);
+  expect_colours(d, 23, 14, 8, Colour::black, Colour::light_grey);
   EXPECT_EQ(d.at(23, 25, 17), " ESC  - Main menu");
-  expect_colours(d, 23, 25, 5, 4, 7);
-  expect_colours(d, 23, 30, 12, 0, 7);
+  expect_colours(d, 23, 25, 5, Colour::red, Colour::light_grey);
+  expect_colours(d, 23, 30, 12, Colour::black, Colour::light_grey);
   EXPECT_EQ(d.at(23, 45, 11), " P  - Print");
-  expect_colours(d, 23, 45, 3, 4, 7);
-  expect_colours(d, 23, 48, 8, 0, 7);
+  expect_colours(d, 23, 45, 3, Colour::red, Colour::light_grey);
+  expect_colours(d, 23, 48, 8, Colour::black, Colour::light_grey);
   EXPECT_EQ(d.at(23, 60, 13), " A  - another");
-  expect_colours(d, 23, 60, 3, 4, 7);
-  expect_colours(d, 23, 63, 10, 0, 7);
+  expect_colours(d, 23, 60, 3, Colour::red, Colour::light_grey);
+  expect_colours(d, 23, 63, 10, Colour::black, Colour::light_grey);
 
   EXPECT_EQ(d.run(to_notes + dos::key_esc), "ovenhall");
   EXPECT_EQ(d.at(14, 20, 32), "      ......loading Main Module.");

@@ -6,6 +6,8 @@
 
 #include "tests/support/kitchen.h"
 
+using dos::Colour;
+
 using namespace crumb;
 using crumb::test::Kitchen;
 
@@ -55,15 +57,15 @@ TEST(RecipeChooser, OnePageOfSevenNames) {
   EXPECT_EQ(c.at(8, 25, 36), kDisplay);
   EXPECT_EQ(c.at(24, 32, 19), " ESC  for Main menu");
   const auto& v = c.p.video();
-  EXPECT_EQ(v.at(11, 25), (dos::Cell{' ', 4, 7}));
-  EXPECT_EQ(v.at(11, 26), (dos::Cell{'1', 4, 7}));
-  EXPECT_EQ(v.at(11, 27), (dos::Cell{' ', 4, 7}));
-  EXPECT_EQ(v.at(11, 28), (dos::Cell{'.', 0, 7}));
-  EXPECT_EQ(v.at(11, 31), (dos::Cell{'L', 0, 7}));
-  EXPECT_EQ(v.at(8, 25), (dos::Cell{'C', 0, 7}));
-  EXPECT_EQ(v.at(24, 33), (dos::Cell{'E', 15, 1}));
-  EXPECT_EQ(v.at(24, 38), (dos::Cell{'f', 0, 7}));
-  EXPECT_EQ(v.at(1, 1), (dos::Cell{179, 12, 6}));
+  EXPECT_EQ(v.at(11, 25), (dos::Cell{' ', Colour::red, Colour::light_grey}));
+  EXPECT_EQ(v.at(11, 26), (dos::Cell{'1', Colour::red, Colour::light_grey}));
+  EXPECT_EQ(v.at(11, 27), (dos::Cell{' ', Colour::red, Colour::light_grey}));
+  EXPECT_EQ(v.at(11, 28), (dos::Cell{'.', Colour::black, Colour::light_grey}));
+  EXPECT_EQ(v.at(11, 31), (dos::Cell{'L', Colour::black, Colour::light_grey}));
+  EXPECT_EQ(v.at(8, 25), (dos::Cell{'C', Colour::black, Colour::light_grey}));
+  EXPECT_EQ(v.at(24, 33), (dos::Cell{'E', Colour::bright_white, Colour::blue}));
+  EXPECT_EQ(v.at(24, 38), (dos::Cell{'f', Colour::black, Colour::light_grey}));
+  EXPECT_EQ(v.at(1, 1), (dos::Cell{179, Colour::light_red, Colour::brown}));
   EXPECT_EQ(v.row, 8);
   EXPECT_EQ(v.col, 66);
 
@@ -138,7 +140,7 @@ TEST(RecipeChooser, TheFirstKeyIsShownAndTheRestTypedAfterIt) {
   Chooser c(name_list(15));
   ASSERT_FALSE(c.run("1"));
   EXPECT_EQ(c.at(8, 66, 2), "1 ");
-  EXPECT_EQ(c.p.video().at(8, 66), (dos::Cell{'1', 0, 7}));
+  EXPECT_EQ(c.p.video().at(8, 66), (dos::Cell{'1', Colour::black, Colour::light_grey}));
   ASSERT_FALSE(c.run("12"));
   EXPECT_EQ(c.at(8, 66, 3), "1 2");
 }

@@ -3,6 +3,8 @@
 #include "recipes/recipe_program.h"
 #include "tests/support/kitchen.h"
 
+using dos::Colour;
+
 using crumb::test::Kitchen;
 
 using crumb::test::PauseWatcher;
@@ -44,12 +46,12 @@ TEST(RecipeStart, ErrorScreenForEachFailure) {
     }
     EXPECT_EQ(p.at_pause[15].substr(27, 22 + std::string(c.number).size()),
               std::string("The Error number is : ") + c.number);
-    // The closing lines on a fresh backdrop, 12 on 6.
+    // The closing lines on a fresh backdrop, light red on brown.
     EXPECT_EQ(p.text(12, 20, 23), "Please hold on.........");
     EXPECT_EQ(p.text(14, 20, 32), "      ......loading Main Module.");
     EXPECT_EQ(p.text(16, 28, 10), std::string(10, '\xb4'));
-    EXPECT_EQ(p.video().at(1, 1), (dos::Cell{179, 12, 6}));
-    EXPECT_EQ(p.video().at(12, 20), (dos::Cell{'P', 0, 7}));
+    EXPECT_EQ(p.video().at(1, 1), (dos::Cell{179, Colour::light_red, Colour::brown}));
+    EXPECT_EQ(p.video().at(12, 20), (dos::Cell{'P', Colour::black, Colour::light_grey}));
   }
 }
 
