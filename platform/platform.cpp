@@ -20,13 +20,13 @@ Platform::Platform(std::string directory) : directory_(std::move(directory)) {}
 // ---- text screen ---------------------------------------------------------
 
 void Platform::locate(int row, int col) {
-  if (row < 1 || row > kRows || col < 1 || col > kCols) raise_error(kBadArgument, "locate out of range");
+  if (row < 1 || row > kRows || col < 1 || col > kCols) raise_error(bad_argument, "locate out of range");
   video_.row = row;
   video_.col = col;
 }
 
 void Platform::color(int fg, int bg) {
-  if (fg < 0 || fg > 31 || bg < 0 || bg > 15) raise_error(kBadArgument, "colour out of range");
+  if (fg < 0 || fg > 31 || bg < 0 || bg > 15) raise_error(bad_argument, "colour out of range");
   video_.fg = fg;
   video_.bg = bg % 8;
 }

@@ -77,18 +77,18 @@ int ms_left(Clock::time_point deadline) {
 // Runs the command with the bytes on its standard input. It fails when it
 // cannot be started, stops reading, exits non-zero or outlives the timeout.
 void send_to_command(const PrinterDestination& d, std::string_view bytes) {
-  if (d.argv.empty()) raise_error(kDeviceFault, "no print command");
+  if (d.argv.empty()) raise_error(device_fault, "no print command");
   std::vector<char*> argv;
   for (const std::string& a : d.argv) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) raise_error(kDeviceFault, d.argv[0]);
+  if (::pipe2(fds, O_CLOEXEC) != 0) raise_error(device_fault, d.argv[0]);
   pid_t pid = ::fork();
   if (pid < 0) {
     ::close(fds[0]);
     ::close(fds[1]);
-    raise_error(kDeviceFault, d.argv[0]);
+    raise_error(device_fault, d.argv[0]);
   }
   if (pid == 0) {
     // The command must not write over the full-screen terminal. Close-on-exec:
@@ -138,23 +138,23 @@ void send_to_command(const PrinterDestination& d, std::string_view bytes) {
   for (;;) {
     pid_t r = ::waitpid(pid, &status, WNOHANG);
     if (r == pid) break;
-    if (r < 0 && errno != EINTR) raise_error(kDeviceFault, d.argv[0]);
+    if (r < 0 && errno != EINTR) raise_error(device_fault, d.argv[0]);
     if (!timed_out && ms_left(deadline) == 0) {
       timed_out = true;
       ::kill(pid, SIGKILL);
     }
     ::poll(nullptr, 0, 5);
   }
-  if (timed_out) raise_error(kDeviceTimeout, d.argv[0]);
-  if (!bytes.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) raise_error(kDeviceFault, d.argv[0]);
+  if (timed_out) raise_error(device_timeout, d.argv[0]);
+  if (!bytes.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) raise_error(device_fault, d.argv[0]);
 }
 
 }  // namespace
 
 int printer_status_error(int status) {
-  if (status & kStatusPaperOut) return kOutOfPaper;
-  if (!(status & kStatusSelected)) return kDeviceTimeout;
-  if (!(status & kStatusError)) return kDeviceFault;
+  if (status & kStatusPaperOut) return out_of_paper;
+  if (!(status & kStatusSelected)) return device_timeout;
+  if (!(status & kStatusError)) return device_fault;
   return 0;
 }
 

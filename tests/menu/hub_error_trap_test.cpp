@@ -36,16 +36,16 @@ TEST(HubErrorTrap, OneMessageLinePerKindOfFailure) {
     std::string line;
   };
   const Case cases[] = {
-      {53, 14, kFileLine},
-      {27, 14, kPrinterLine},
+      {dos::file_not_found, 14, kFileLine},
+      {dos::out_of_paper, 14, kPrinterLine},
       {21, 14, kPrinterLine},
       {29, 14, kPrinterLine},
-      {24, 14, kPrinterLine},
+      {dos::device_timeout, 14, kPrinterLine},
       {20, 16, "The Error number is :  20 "},
       {30, 16, "The Error number is :  30 "},
-      {61, 16, "The Error number is :  61 "},
-      {0, 16, "The Error number is :  0 "},
-      {5, 16, "The Error number is :  5 "},
+      {dos::disk_full, 16, "The Error number is :  61 "},
+      {dos::no_error, 16, "The Error number is :  0 "},
+      {dos::bad_argument, 16, "The Error number is :  5 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);

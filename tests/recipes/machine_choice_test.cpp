@@ -132,10 +132,10 @@ TEST(MachineChoice, MachineRecordMissingOrShort) {
   test::Kitchen k;
   auto& p = k.platform();
   MachineChoice choice;
-  EXPECT_EQ(error_of([&] { choose_machine(p, kBackdrop, choice); }), 53);
+  EXPECT_EQ(error_of([&] { choose_machine(p, kBackdrop, choice); }), dos::file_not_found);
   k.put("BMACH.INF",
         "\"Sanyo\",1.5,\"yes\",\"no\",\"solid\",\"BM-2\",\"0042\",\"Kent\",\"1/5/93\",\"99.95\"\r\n");
-  EXPECT_EQ(error_of([&] { choose_machine(p, kBackdrop, choice); }), 62);
+  EXPECT_EQ(error_of([&] { choose_machine(p, kBackdrop, choice); }), dos::input_past_end);
 }
 
 TEST(MachineChoice, MakeListSetsTheMake) {

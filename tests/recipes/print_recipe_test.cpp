@@ -148,13 +148,13 @@ TEST(PrintRecipe, MissingFiles) {
   {  // no card format: before any screen
     PrintKitchen pk(3);
     pk.k.remove("CARD.FRM");
-    EXPECT_EQ(test::error_of([&] { print_recipe(pk.program); }), 53);
+    EXPECT_EQ(test::error_of([&] { print_recipe(pk.program); }), dos::file_not_found);
     EXPECT_EQ(pk.p().video().at(1, 1), dos::Cell{});
   }
   for (int medium : {1, 2, 3}) {  // no baker: after Space, for every medium
     PrintKitchen pk(medium, false);
     pk.p().keys(medium == 3 ? " " : "n ");
-    EXPECT_EQ(test::error_of([&] { print_recipe(pk.program); }), 53) << medium;
+    EXPECT_EQ(test::error_of([&] { print_recipe(pk.program); }), dos::file_not_found) << medium;
     EXPECT_EQ(pk.p().printed, "");
   }
 }
@@ -165,7 +165,10 @@ TEST(PrintRecipe, PrinterFaultsEndOnTheErrorScreen) {
     const char* keys;
     int fault;
   };
-  const Case cases[] = {{3, " ", 27}, {2, "n ", 24}, {1, "y", 25}, {1, "n ", 27}};
+  const Case cases[] = {{3, " ", dos::out_of_paper},
+                        {2, "n ", dos::device_timeout},
+                        {1, "y", dos::device_fault},
+                        {1, "n ", dos::out_of_paper}};
   for (const Case& c : cases) {
     test::Kitchen k;
     PauseWatcher p(k.dir());

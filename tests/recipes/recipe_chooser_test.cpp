@@ -209,11 +209,11 @@ TEST(RecipeChooser, FailuresOfTheList) {
     int error;
   };
   const Case cases[] = {
-      {nullptr, 53},
-      {"4\r\n\"One\"\r\n\"Two\"\r\n\"Three\"\r\n", 62},
-      {"-1\r\n", 9},
-      {"2.5\r\n\"One\"\r\n\"Two\"\r\n\"Three\"\r\n", 9},
-      {"300\r\n\"One\"\r\n", 62},
+      {nullptr, dos::file_not_found},
+      {"4\r\n\"One\"\r\n\"Two\"\r\n\"Three\"\r\n", dos::input_past_end},
+      {"-1\r\n", dos::subscript_range},
+      {"2.5\r\n\"One\"\r\n\"Two\"\r\n\"Three\"\r\n", dos::subscript_range},
+      {"300\r\n\"One\"\r\n", dos::input_past_end},
   };
   for (const Case& k : cases) {
     Chooser c("");

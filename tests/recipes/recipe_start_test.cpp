@@ -64,8 +64,14 @@ TEST(RecipeStart, Row14ByErrorNumber) {
     int number;
     std::string row14;
   };
-  const Case cases[] = {{53, kFile},    {20, ""}, {21, kPrinter}, {27, kPrinter},
-                        {29, kPrinter}, {30, ""}, {9, ""},        {64, ""}};
+  const Case cases[] = {{dos::file_not_found, kFile},
+                        {20, ""},
+                        {21, kPrinter},
+                        {dos::out_of_paper, kPrinter},
+                        {29, kPrinter},
+                        {30, ""},
+                        {dos::subscript_range, ""},
+                        {dos::bad_file_name, ""}};
   for (const Case& c : cases) {
     Kitchen k;
     PauseWatcher p(k.dir());
@@ -97,7 +103,7 @@ TEST(RecipeStart, NoHubToReturnToEndsWithTheError) {
   Kitchen k(false);
   PauseWatcher p(k.dir());
   k.put("CHECK.NUM", "2,0\r\n");
-  EXPECT_EQ(crumb::test::error_of([&] { crumb::run_recipe_task(p); }), 53);
+  EXPECT_EQ(crumb::test::error_of([&] { crumb::run_recipe_task(p); }), dos::file_not_found);
   // First the task's error (0), then the failed switch (53), then out.
   EXPECT_EQ(p.pauses, 2);
   EXPECT_EQ(trimmed(p.at_pause[13].substr(27, 25)), "    ..... FILE not found!");
