@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menu/hub_program.h"
+#include "menu/menu_table.h"
 #include "tests/menu/hub_test_support.h"
 #include "tests/support/kitchen.h"
 
@@ -39,6 +40,7 @@ int open_menu(const dos::ScriptedPlatform& p) {
 }  // namespace
 
 TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
+  using enum crumb::MenuCode;
   struct Case {
     int code;
     const char* record;
@@ -46,13 +48,19 @@ TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
     bool loading_box;
   };
   const Case cases[] = {
-      {1, "0,0\r\n", "ovenlore.pgm", true},    {2, "0,0\r\n", "panfacts.pgm", true},
-      {3, "0,0\r\n", "bakelist.pgm", true},    {11, "1,8\r\n", "setbench.sec", false},
-      {12, "1,9\r\n", "setbench.sec", false},  {13, "1,10\r\n", "setbench.sec", false},
-      {14, "1,11\r\n", "setbench.sec", false}, {21, "2,13\r\n", "loafdesk.sec", true},
-      {22, "2,15\r\n", "loafdesk.sec", false}, {23, "2,16\r\n", "loafdesk.sec", false},
-      {41, "4,13\r\n", "loafdesk.sec", true},  {43, "4,0\r\n", "guidepan.pgm", true},
-      {44, "4,0\r\n", "crumbtxt.pgm", true},
+      {item_program_help, "0,0\r\n", "ovenlore.pgm", true},
+      {item_bread_machine, "0,0\r\n", "panfacts.pgm", true},
+      {item_more_programs, "0,0\r\n", "bakelist.pgm", true},
+      {item_check_info, "1,8\r\n", "setbench.sec", false},
+      {item_personal_info, "1,9\r\n", "setbench.sec", false},
+      {item_machine_setup, "1,10\r\n", "setbench.sec", false},
+      {item_recipe_format, "1,11\r\n", "setbench.sec", false},
+      {item_read_recipes, "2,13\r\n", "loafdesk.sec", true},
+      {item_enter_recipe, "2,15\r\n", "loafdesk.sec", false},
+      {item_revise_recipe, "2,16\r\n", "loafdesk.sec", false},
+      {item_print_recipe, "4,13\r\n", "loafdesk.sec", true},
+      {item_print_program_help, "4,0\r\n", "guidepan.pgm", true},
+      {item_print_bread_machine, "4,0\r\n", "crumbtxt.pgm", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -75,7 +83,9 @@ TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
 }
 
 TEST(HubDispatch, ToolsNotYetInTheKitchenStartTheNextPassWithoutARecord) {
-  for (int code : {24, 31, 32, 42, 45}) {
+  using enum crumb::MenuCode;
+  for (int code : {item_delete_recipe, item_conversion_tables, item_convert_measurements,
+                   item_print_conversion_tables, item_print_worksheet}) {
     SCOPED_TRACE(code);
     Kitchen k;
     k.put("CHECK.NUM", std::to_string(code / 10) + ",16\r\n");
@@ -97,7 +107,7 @@ TEST(HubDispatch, EscWritesNothingAndReopensOnTheLastRecord) {
   p.key(dos::key_esc);
   EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
   EXPECT_EQ(k.get("CHECK.NUM"), "3,0\r\n");
-  EXPECT_EQ(open_menu(p), 3);
+  EXPECT_EQ(open_menu(p), crumb::menu_conversion);
 }
 
 TEST(HubDispatch, AFailedSwitchLeavesItsTaskCodeForTheNextRecords) {
