@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
 
   // ---- bytes written per frame ------------------------------------------
   dos::ScriptedPlatform scripted(".");
-  crumb::draw_loaf_backdrop(scripted, {12, 6});
+  crumb::draw_loaf_backdrop(scripted, {dos::Colour::light_red, dos::Colour::brown});
   for (auto depth : {dos::ColourDepth::ansi16, dos::ColourDepth::truecolor}) {
     dos::ShownScreen shown;
     shown.cursor_visible = 0;
@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     }
     const double full = (wall_seconds() - t0) / frames;
     const double t1 = wall_seconds();
-    for (int i = 0; i < frames; ++i) (void)dos::frame_update(shown, scripted.video(), dos::ColourDepth::ansi16);
+    for (int i = 0; i < frames; ++i)
+      (void)dos::frame_update(shown, scripted.video(), dos::ColourDepth::ansi16);
     const double same = (wall_seconds() - t1) / frames;
     std::printf("frame_update time: full screen %.1f us, unchanged screen %.2f us\n", full * 1e6, same * 1e6);
   }
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
   });
   {
     dos::TerminalPlatform p(".", slave, slave);
-    crumb::draw_loaf_backdrop(p, {12, 6});
+    crumb::draw_loaf_backdrop(p, {dos::Colour::light_red, dos::Colour::brown});
     p.present();
 
     // A screen that waits for one key (wait_key), pressed after the time.

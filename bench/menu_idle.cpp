@@ -39,7 +39,7 @@ class IdlePlatform : public dos::Platform {
     ++polls;
     if (polls == turn_at) at_turn = video_;
     if (polls < esc_at) return false;
-    key = "\x1b";
+    key = dos::key_esc;
     return true;
   }
   void pause_for(double) override {}

@@ -10,8 +10,8 @@ constexpr LineSet kSingle{218, 196, 191, 179, 192, 217};
 constexpr LineSet kDouble{201, 205, 187, 186, 200, 188};
 }  // namespace
 
-void draw_shadowed_box(dos::Platform& p, int top, int left, int bottom, int right, BoxLines lines, int fg,
-                       int bg, int shadow_cols) {
+void draw_shadowed_box(dos::Platform& p, int top, int left, int bottom, int right, BoxLines lines,
+                       dos::Colour fg, dos::Colour bg, int shadow_cols) {
   const LineSet& l = lines == BoxLines::single ? kSingle : kDouble;
   const int inner = right - left - 1;
   p.color(fg, bg);
@@ -21,7 +21,7 @@ void draw_shadowed_box(dos::Platform& p, int top, int left, int bottom, int righ
   p.print_char(l.top_right);
   for (int r = top + 1; r <= bottom; ++r) {
     p.locate(r, left - shadow_cols);
-    p.color(0, 0);
+    p.color(dos::Colour::black, dos::Colour::black);
     p.print_char(' ', shadow_cols);
     p.color(fg, bg);
     const bool border = r == bottom;
@@ -30,7 +30,7 @@ void draw_shadowed_box(dos::Platform& p, int top, int left, int bottom, int righ
     p.print_char(border ? l.bottom_right : l.vertical);
   }
   p.locate(bottom + 1, left - shadow_cols);
-  p.color(0, 0);
+  p.color(dos::Colour::black, dos::Colour::black);
   p.print_char(' ', right - left + 1);
   p.color(fg, bg);
 }

@@ -14,6 +14,6 @@ enum class BoxLines { single, double_line };
 // from left - shadow_cols, as wide as the box. The top border row has no
 // shadow cell. Leaves the colours at fg on bg.
 void draw_shadowed_box(dos::Platform& platform, int top, int left, int bottom, int right, BoxLines lines,
-                       int fg, int bg, int shadow_cols);
+                       dos::Colour fg, dos::Colour bg, int shadow_cols);
 
 }  // namespace crumb

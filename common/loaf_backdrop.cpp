@@ -6,6 +6,8 @@ namespace crumb {
 
 namespace {
 
+using dos::Colour;
+
 enum Part { S, C, M1, M2 };  // surround, crust, crumb top, crumb
 
 struct Run {
@@ -43,21 +45,33 @@ void draw_loaf_backdrop(dos::Platform& p, const BackdropColours& colours) {
   const int bg = basic_round(colours.backdrop_bg);
   p.color(fg, bg);
   p.cls();
-  p.set_border(5);
+  p.set_border(Colour::magenta);
   for (int r = 1; r <= 23; ++r) {
     const Row& row = kRows[r <= 15 ? r - 1 : 14];
     p.locate(r, 1);
     for (const Run& run : row.runs) {
       if (run.length == 0) break;
       switch (run.part) {
-        case S: p.color(fg, bg); p.print_char(179, run.length); break;
-        case C: p.color(6, 8); p.print_char(176, run.length); break;
-        case M1: p.color(7, 15); p.print_char(179, run.length); break;
-        case M2: p.color(7, 15); p.print_char(180, run.length); break;
+        case S:
+          p.color(fg, bg);
+          p.print_char(179, run.length);
+          break;
+        case C:
+          p.color(Colour::brown, Colour::dark_grey);
+          p.print_char(176, run.length);
+          break;
+        case M1:
+          p.color(Colour::light_grey, Colour::bright_white);
+          p.print_char(179, run.length);
+          break;
+        case M2:
+          p.color(Colour::light_grey, Colour::bright_white);
+          p.print_char(180, run.length);
+          break;
       }
     }
   }
-  p.color(0, 7);
+  p.color(Colour::black, Colour::light_grey);
   p.locate(24, 1);
 }
 

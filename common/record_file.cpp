@@ -53,7 +53,7 @@ char peek(const RecordFile& f) { return f.data[f.pos]; }
 
 void skip_blanks_or_fail(RecordFile& f) {
   while (!at_end(f) && peek(f) == ' ') ++f.pos;
-  if (at_end(f)) dos::raise_error(dos::kInputPastEnd, f.name);
+  if (at_end(f)) dos::raise_error(dos::input_past_end, f.name);
 }
 
 // Consumes a carriage return and a line feed right after it.

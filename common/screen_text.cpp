@@ -15,16 +15,16 @@ void print_in_row(dos::Platform& p, std::string_view text) {
 void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piece> pieces) {
   p.locate(row, col);
   for (const Piece& piece : pieces) {
-    p.color(piece.fg, 7);
+    p.color(piece.fg, dos::Colour::light_grey);
     p.print(piece.text);
   }
-  p.color(0, 7);
+  p.color(dos::Colour::black, dos::Colour::light_grey);
 }
 
-char wait_for_key(dos::Platform& p, std::string_view offered) {
+dos::Key wait_for_key(dos::Platform& p, std::string_view offered) {
   for (;;) {
-    const dos::Key k = p.inkey();
-    if (k.size() == 1 && offered.find(k[0]) != std::string_view::npos) return k[0];
+    dos::Key k = p.inkey();
+    if (k.size() == 1 && offered.find(k[0]) != std::string_view::npos) return k;
   }
 }
 

@@ -17,14 +17,15 @@ void print_in_row(dos::Platform& p, std::string_view text);
 
 // One piece of a row: its text in its own foreground on light grey.
 struct Piece {
-  int fg;
+  dos::Colour fg;
   std::string_view text;
 };
-// Prints the pieces one after another from the position; leaves 0 on 7 set.
+// Prints the pieces one after another from the position; leaves black on
+// light grey set.
 void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piece> pieces);
 
 // Polls until one of the offered single keys comes; every other key is
 // dropped. Returns the key as typed.
-char wait_for_key(dos::Platform& p, std::string_view offered);
+dos::Key wait_for_key(dos::Platform& p, std::string_view offered);
 
 }  // namespace crumb

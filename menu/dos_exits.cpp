@@ -13,14 +13,14 @@ void exit_to_dos(dos::Platform& p) {
   write_record(f, {0.0f});
   close_file(p, f);
   p.delete_files("*.tmp");
-  while (p.wait_key() != "\x1b") {
+  while (p.wait_key() != dos::key_esc) {
   }
-  p.color(7, 0);
+  p.color(dos::Colour::light_grey, dos::Colour::black);
   p.cls();
 }
 
 void shell_to_dos(dos::Platform& p) {
-  p.color(7, 0);
+  p.color(dos::Colour::light_grey, dos::Colour::black);
   p.cls();
   print_at(p, 1, 1, "Enter EXIT to return to - Yeastly The Crumbwell v1.2 ");
   p.new_line();

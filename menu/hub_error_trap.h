@@ -5,10 +5,9 @@
 
 namespace crumb {
 
-// The red box, "An ERROR has occurred....." and one more line: the file
-// line for 53, the printer line for 21 to 29, else the number line; then a
-// two-second pause that a key ends (the key stays for the menu). The caller
-// starts a new pass.
+// The red box, "An ERROR has occurred....." and one more line: the line
+// error_line_for names, else the number line; then a two-second pause that
+// a key ends (the key stays for the menu). The caller starts a new pass.
 void hub_error_trap(dos::Platform& platform, int error_number);
 
 }  // namespace crumb

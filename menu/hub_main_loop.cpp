@@ -60,9 +60,9 @@ const DispatchEntry* find_entry(int code) {
 bool run_pass(HubProgram& hub) {
   dos::Platform& p = hub.platform;
   PullDownStyle style;
-  style.menu_fg = 4;
-  style.menu_bg = 7;
-  style.highlight_fg = 11;
+  style.menu_fg = dos::Colour::red;
+  style.menu_bg = dos::Colour::light_grey;
+  style.highlight_fg = dos::Colour::light_cyan;
   style.top_row = 1;
   style.show_clock = style.show_date = true;
   style.bar_title = hub_bar_title(read_first_name(p));

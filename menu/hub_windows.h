@@ -8,12 +8,12 @@ namespace crumb {
 
 enum CaptionMode : int { caption_none = 1, caption_esc_to_exit = 2 };
 
-// Rows 9 to 18, columns 17 to 66, single lines, 4 on 7, a two-column shadow.
-// Leaves the colours at 4 on 7.
+// Rows 9 to 18, columns 17 to 66, single lines, red on light grey, a
+// two-column shadow. Leaves the colours at red on light grey.
 void draw_alert_box(dos::Platform& platform);
-// Rows 5 to 22, columns 8 to 72, double lines, 7 on 1, a one-column shadow;
-// caption_esc_to_exit sets " Esc to exit " into the bottom border at
-// columns 57 to 69. Leaves the colours at 7 on 1.
+// Rows 5 to 22, columns 8 to 72, double lines, light grey on blue, a
+// one-column shadow; caption_esc_to_exit sets " Esc to exit " into the
+// bottom border at columns 57 to 69. Leaves the colours at light grey on blue.
 void draw_blue_window(dos::Platform& platform, int caption_mode);
 // The alert box with "Please hold on........." and its loading line.
 void show_loading_box(dos::Platform& platform);

@@ -10,6 +10,8 @@ namespace crumb {
 
 namespace {
 
+using dos::Colour;
+
 constexpr std::uint8_t kTopLeft = 218, kHorizontal = 196, kTopRight = 191, kVertical = 179, kBottomLeft = 192,
                        kBottomRight = 217;
 constexpr int kBarWidth = 75;  // inside the bar's box, columns 4 to 78
@@ -23,7 +25,8 @@ struct Menu {
   dos::Platform& p;
   const MenuTable& table;
   const PullDownStyle& style;
-  int t = 0, fg = 0, bg = 0, hi = 0;
+  int t = 0;
+  Colour fg = Colour::black, bg = Colour::black, hi = Colour::black;
   int title_count = 0;
   char title_keys[7] = {};
   int current = 0, previous = 0;
@@ -47,7 +50,7 @@ struct Menu {
   }
   void black_blanks(int row, int col, int count) {
     p.locate(row, col);
-    p.color(0, 0);
+    p.color(Colour::black, Colour::black);
     p.print_char(' ', count);
     p.color(fg, bg);
   }
@@ -65,7 +68,7 @@ void Menu::draw_screen() {
   p.color(fg, bg);
   for (int r = 1; r <= dos::kRows; ++r) fill_row(r, 1, dos::kCols);
   p.locate(22, 23);
-  p.color(0, 7);
+  p.color(Colour::black, Colour::light_grey);
   p.print(" (Yeastly) The Crumbwell v1.2 ");
   p.locate(25, 1);
   p.color(bg, fg);
@@ -85,7 +88,7 @@ void Menu::draw_screen() {
   p.locate(t + 1, 3);
   p.print_char(kTopLeft);
   p.print_char(kHorizontal, l);
-  p.color(0, 7);
+  p.color(Colour::black, Colour::light_grey);
   p.print(title);
   p.color(fg, bg);
   if ((kBarWidth - length) % 2 == 1) p.print_char(kHorizontal);
@@ -214,15 +217,15 @@ int Menu::run_keys() {
     if (k.empty()) continue;
     if (dos::is_extended(k)) {
       switch (dos::scan_code(k)) {
-        case 77:
+        case dos::Scan::right:
           open_menu((current + 1) % title_count);
           break;
-        case 75:
+        case dos::Scan::left:
           open_menu((current + title_count - 1) % title_count);
           break;
-        case 80:
-        case 72:
-          item += dos::scan_code(k) == 80 ? 1 : -1;
+        case dos::Scan::down:
+        case dos::Scan::up:
+          item += dos::scan_code(k) == dos::Scan::down ? 1 : -1;
           highlight_menu_item();
           highlight_menu_title();
           break;
@@ -231,10 +234,10 @@ int Menu::run_keys() {
       }
       continue;
     }
+    if (k == dos::key_esc) return menu_cancelled;
+    if (k == dos::key_enter) return 10 * current + item;
     char c = k[0];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c == 27) return menu_cancelled;
-    if (c == 13) return 10 * current + item;
     if (c >= '1' && c <= '9' && c - '0' <= list_count) {
       item = c - '0';
       highlight_menu_item();

@@ -10,10 +10,10 @@
 namespace crumb {
 
 struct PullDownStyle {
-  int menu_fg = 4;  // screen, bar and lists
-  int menu_bg = 7;
-  int highlight_fg = 11;  // on menu_fg as background
-  int top_row = 1;        // the row above the bar box
+  dos::Colour menu_fg = dos::Colour::red;  // screen, bar and lists
+  dos::Colour menu_bg = dos::Colour::light_grey;
+  dos::Colour highlight_fg = dos::Colour::light_cyan;  // on menu_fg as background
+  int top_row = 1;                                     // the row above the bar box
   bool show_clock = true;
   bool show_date = true;
   std::string bar_title;  // centred in the bar's top border; cut at 75

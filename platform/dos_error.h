@@ -6,20 +6,21 @@
 
 namespace dos {
 
-// Error numbers the platform raises.
+// The error numbers the suite raises and its error screens tell apart.
 enum ErrorNumber : int {
-  kBadArgument = 5,        // a screen position or another argument out of range
-  kSubscriptRange = 9,     // a count that does not fit its table
-  kDeviceTimeout = 24,
-  kDeviceFault = 25,
-  kOutOfPaper = 27,
-  kFileNotFound = 53,
-  kDeviceIo = 57,
-  kDiskFull = 61,
-  kInputPastEnd = 62,
-  kBadFileName = 64,
-  kPermissionDenied = 70,
-  kDiskNotReady = 71,
+  no_error = 0,         // a trap reached without a failure
+  bad_argument = 5,     // a screen position or another argument out of range
+  subscript_range = 9,  // a count that does not fit its table
+  device_timeout = 24,
+  device_fault = 25,
+  out_of_paper = 27,
+  file_not_found = 53,
+  device_io = 57,
+  disk_full = 61,
+  input_past_end = 62,
+  bad_file_name = 64,
+  permission_denied = 70,
+  disk_not_ready = 71,
 };
 
 struct DosError {

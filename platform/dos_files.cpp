@@ -86,12 +86,12 @@ bool write_all(int fd, std::string_view data) {
 
 std::string canonical_dos_name(std::string_view name) {
   for (unsigned char c : name)
-    if (refused_char(c)) raise_error(kBadFileName, std::string(name));
+    if (refused_char(c)) raise_error(bad_file_name, std::string(name));
   size_t dot = name.find('.');
   std::string stem = drop_trailing_blanks(name.substr(0, dot));
   std::string ext = dot == std::string_view::npos ? "" : drop_trailing_blanks(name.substr(dot + 1));
   if (stem.empty() || stem.size() > 8 || ext.size() > 3 || ext.find('.') != std::string::npos)
-    raise_error(kBadFileName, std::string(name));
+    raise_error(bad_file_name, std::string(name));
   return upper_ascii(ext.empty() ? stem : stem + "." + ext);
 }
 
@@ -111,7 +111,7 @@ bool matches_dos_pattern(std::string_view name, std::string_view pattern) {
 std::string Platform::read_file(std::string_view name) {
   const std::string canonical = canonical_dos_name(name);
   const std::string entry = find_entry(directory_, canonical);
-  if (entry.empty()) raise_error(kFileNotFound, canonical);
+  if (entry.empty()) raise_error(file_not_found, canonical);
   int fd = ::open(path_of(directory_, entry).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) raise_errno(errno, canonical);
   std::string data;
@@ -164,7 +164,7 @@ void Platform::replace_file(std::string_view name, std::string_view data) {
 void Platform::delete_file(std::string_view name) {
   const std::string canonical = canonical_dos_name(name);
   const std::string entry = find_entry(directory_, canonical);
-  if (entry.empty()) raise_error(kFileNotFound, canonical);
+  if (entry.empty()) raise_error(file_not_found, canonical);
   if (::unlink(path_of(directory_, entry).c_str()) != 0) raise_errno(errno, canonical);
 }
 
@@ -184,7 +184,7 @@ void Platform::delete_files(std::string_view pattern) {
   }
   closedir(d);
   if (failure) raise_errno(failure, std::string(pattern));
-  if (deleted == 0) raise_error(kFileNotFound, std::string(pattern));
+  if (deleted == 0) raise_error(file_not_found, std::string(pattern));
 }
 
 std::string Platform::host_path(std::string_view name) {

@@ -20,13 +20,13 @@ Platform::Platform(std::string directory) : directory_(std::move(directory)) {}
 // ---- text screen ---------------------------------------------------------
 
 void Platform::locate(int row, int col) {
-  if (row < 1 || row > kRows || col < 1 || col > kCols) raise_error(kBadArgument, "locate out of range");
+  if (row < 1 || row > kRows || col < 1 || col > kCols) raise_error(bad_argument, "locate out of range");
   video_.row = row;
   video_.col = col;
 }
 
 void Platform::color(int fg, int bg) {
-  if (fg < 0 || fg > 31 || bg < 0 || bg > 15) raise_error(kBadArgument, "colour out of range");
+  if (fg < 0 || fg > 31 || bg < 0 || bg > 15) raise_error(bad_argument, "colour out of range");
   video_.fg = fg;
   video_.bg = bg % 8;
 }
@@ -53,7 +53,8 @@ void Platform::new_line() {
 
 void Platform::cls() {
   for (auto& row : video_.cells)
-    for (auto& cell : row) cell = Cell{' ', static_cast<std::uint8_t>(video_.fg), static_cast<std::uint8_t>(video_.bg)};
+    for (auto& cell : row)
+      cell = Cell{' ', static_cast<std::uint8_t>(video_.fg), static_cast<std::uint8_t>(video_.bg)};
   for (auto& row : video_.written)
     for (bool& w : row) w = true;
   video_.row = 1;
@@ -127,10 +128,9 @@ std::string Platform::read_answer(std::string_view prompt) {
   for (;;) {
     Key k = wait_key();
     if (is_extended(k) || k.empty()) continue;
-    auto c = static_cast<unsigned char>(k[0]);
-    if (c == 13) break;
-    if (c == 8 || c == 27) {
-      size_t erase = c == 8 ? (answer.empty() ? 0 : 1) : answer.size();
+    if (k == key_enter) break;
+    if (k == key_backspace || k == key_esc) {
+      size_t erase = k == key_backspace ? (answer.empty() ? 0 : 1) : answer.size();
       for (size_t i = 0; i < erase; ++i) {
         answer.pop_back();
         --video_.col;
@@ -139,6 +139,7 @@ std::string Platform::read_answer(std::string_view prompt) {
       }
       continue;
     }
+    auto c = static_cast<unsigned char>(k[0]);
     if (c < 32) continue;
     if (video_.col >= kCols) continue;
     answer.push_back(static_cast<char>(c));

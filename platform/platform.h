@@ -10,7 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/colours.h"
 #include "platform/dos_error.h"
+#include "platform/keys.h"
 
 namespace dos {
 
@@ -18,9 +20,9 @@ constexpr int kRows = 25;
 constexpr int kCols = 80;
 
 struct Cell {
-  std::uint8_t ch = ' ';  // code page 437
-  std::uint8_t fg = 7;    // 0-15, 16-31 blinking
-  std::uint8_t bg = 0;    // 0-7 (taken modulo 8 when set)
+  std::uint8_t ch = ' ';                 // code page 437
+  std::uint8_t fg = Colour::light_grey;  // 0-15, 16-31 blinking
+  std::uint8_t bg = Colour::black;       // 0-7 (taken modulo 8 when set)
   bool operator==(const Cell&) const = default;
 };
 
@@ -32,9 +34,9 @@ struct Video {
   bool written[kRows][kCols] = {};
   int row = 1;
   int col = 1;
-  int fg = 7;
-  int bg = 0;
-  int border = 0;
+  int fg = Colour::light_grey;
+  int bg = Colour::black;
+  int border = Colour::black;
   bool cursor_shown = false;  // only while the line editor waits
   const Cell& at(int r, int c) const { return cells[r - 1][c - 1]; }
 };
@@ -42,14 +44,6 @@ struct Video {
 struct DateTime {
   int year = 2026, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
-
-// A key as the suite reads it: empty for none, one byte, or two bytes for an
-// extended key (a zero byte, then the scan code: 72 up, 75 left, 77 right,
-// 80 down, 59-68 F1-F10, 71 Home, 79 End, 73 PgUp, 81 PgDn, 82 Ins, 83 Del).
-using Key = std::string;
-inline Key extended_key(int scan) { return Key{'\0', static_cast<char>(scan)}; }
-inline bool is_extended(const Key& k) { return k.size() == 2 && k[0] == '\0'; }
-inline int scan_code(const Key& k) { return is_extended(k) ? static_cast<unsigned char>(k[1]) : 0; }
 
 class Platform {
  public:
@@ -62,7 +56,8 @@ class Platform {
   const Video& video() const { return video_; }
   // Row 1-25, column 1-80; anything else is error 5.
   void locate(int row, int col);
-  // Foreground 0-31, background 0-15 (kept modulo 8); anything else is error 5.
+  // Foreground 0-31 (a Colour, or blinking(colour)), background 0-15 (kept
+  // modulo 8); anything else is error 5.
   void color(int fg, int bg);
   // Prints code page 437 bytes at the cursor in the current colours. Past
   // column 80 the cursor goes to column 1 of the next row; the picture never
@@ -102,10 +97,10 @@ class Platform {
   void timed_pause(double seconds);
 
   // ---- files of the current directory (8.3 names, not case-sensitive) ----
-  std::string read_file(std::string_view name);                // 53 when missing
+  std::string read_file(std::string_view name);  // 53 when missing
   void replace_file(std::string_view name, std::string_view data);
-  void delete_file(std::string_view name);                     // 53 when missing
-  void delete_files(std::string_view pattern);                 // "*.tmp"; 53 when none
+  void delete_file(std::string_view name);      // 53 when missing
+  void delete_files(std::string_view pattern);  // "*.tmp"; 53 when none
   bool file_exists(std::string_view name);
   const std::string& directory() const { return directory_; }
 

@@ -34,7 +34,7 @@ void ScriptedPlatform::lpt_write(std::string_view bytes) {
 
 void ScriptedPlatform::start_program(std::string_view name) {
   std::string file(name);
-  if (!file_exists(file)) raise_error(kFileNotFound, file);
+  if (!file_exists(file)) raise_error(file_not_found, file);
   switches.push_back(file);
   throw ProgramSwitch{file};
 }

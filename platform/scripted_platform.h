@@ -38,8 +38,8 @@ class ScriptedPlatform : public Platform {
 
   DateTime clock;
   double paused_seconds = 0;
-  std::string printed;          // everything sent to LPT1
-  int printer_fault = 0;        // when set, every printer write fails with it
+  std::string printed;           // everything sent to LPT1
+  int printer_fault = no_error;  // when set, every printer write fails with it
   std::vector<std::string> switches;
   int shells = 0;
   int presents = 0;

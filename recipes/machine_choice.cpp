@@ -5,6 +5,8 @@
 
 namespace crumb {
 
+using dos::Colour;
+
 namespace {
 
 void draw_title(dos::Platform& p) {
@@ -18,21 +20,30 @@ void ask_unlisted_machine(dos::Platform& p, const BackdropColours& colours, Mach
   print_at(p, 8, 25, " You have choosen " + choice.make);
   print_at(p, 9, 25, " so we need a bit of information.");
   print_at(p, 11, 15, "Does the machine require the");
-  print_pieces(p, 12, 15, {{0, "     "}, {1, " D"}, {0, "ry or "}, {1, " W"}, {0, "et ingredients first?"}});
+  print_pieces(p, 12, 15,
+               {{Colour::black, "     "},
+                {Colour::blue, " D"},
+                {Colour::black, "ry or "},
+                {Colour::blue, " W"},
+                {Colour::black, "et ingredients first?"}});
   print_at(p, 14, 15, "Does the machine have a");
-  print_pieces(p, 15, 15, {{0, "     Dough (knead only) cycle?"}, {1, " (Y/N)"}});
+  print_pieces(p, 15, 15, {{Colour::black, "     Dough (knead only) cycle?"}, {Colour::blue, " (Y/N)"}});
   print_at(p, 17, 15, "Is the cooking pan");
-  print_pieces(p, 18, 15, {{1, "      R"}, {0, "ound or "}, {1, " S"}, {0, "quare?"}});
+  print_pieces(p, 18, 15,
+               {{Colour::blue, "      R"},
+                {Colour::black, "ound or "},
+                {Colour::blue, " S"},
+                {Colour::black, "quare?"}});
 
   OtherMachineAnswers& a = choice.answers;
-  p.color(1, 6);
+  p.color(Colour::blue, Colour::brown);
   for (auto [row, answer] :
        {std::pair{12, &a.dry_or_wet_first}, {15, &a.has_dough_cycle}, {18, &a.pan_shape}}) {
     print_at(p, row, 55, "   ");
     p.locate(row, 55);
     *answer = p.input_text(" ");
   }
-  p.color(0, 7);
+  p.color(Colour::black, Colour::light_grey);
 }
 
 }  // namespace
@@ -56,16 +67,18 @@ void choose_machine(dos::Platform& p, const BackdropColours& colours, MachineCho
   draw_title(p);
   print_at(p, 10, 28, "Do you want the recipe in the ");
   print_at(p, 12, 28, choice.make + " format?");
-  print_pieces(p, 20, 39, {{4, "(Y/N)"}});
-  if (const char k = wait_for_key(p, "YyNn"); k == 'Y' || k == 'y') return;
+  print_pieces(p, 20, 39, {{Colour::red, "(Y/N)"}});
+  if (const dos::Key k = wait_for_key(p, "YyNn"); k == "Y" || k == "y") return;
 
   draw_loaf_backdrop(p, colours);
   draw_title(p);
   print_at(p, 8, 19, "Choose the machine format from the following :");
   for (int key = 1; key <= 9; ++key)
-    print_pieces(p, 10 + key, 32, {{4, std::to_string(key) + ".  "}, {0, kMachineMakes[key - 1].list_text}});
+    print_pieces(
+        p, 10 + key, 32,
+        {{Colour::red, std::to_string(key) + ".  "}, {Colour::black, kMachineMakes[key - 1].list_text}});
   print_at(p, 21, 32, "Enter machine number");
-  const int key = wait_for_key(p, "123456789") - '0';
+  const int key = wait_for_key(p, "123456789")[0] - '0';
   choice.make = kMachineMakes[key - 1].make;
   if (key == 9) ask_unlisted_machine(p, colours, choice);
 }
@@ -77,11 +90,12 @@ CapacityGroup choose_capacity(dos::Platform& p, const BackdropColours& colours) 
   draw_title(p);
   print_at(p, 10, 20, "What Bread Capacity : ");
   for (int key = 1; key <= 4; ++key)
-    print_pieces(p, 10 + key, 25, {{4, std::to_string(key) + ". "}, {0, kSizes[key - 1]}});
+    print_pieces(p, 10 + key, 25,
+                 {{Colour::red, std::to_string(key) + ". "}, {Colour::black, kSizes[key - 1]}});
   print_at(p, 14, 63, "? ");
-  const char key = wait_for_key(p, "1234");
-  p.print(std::string(1, key));
-  return key <= '2' ? group_small : group_large;
+  const dos::Key key = wait_for_key(p, "1234");
+  p.print(key);
+  return key[0] <= '2' ? group_small : group_large;
 }
 
 MachineDecision decide_machine_format(std::string_view make, CapacityGroup group,
@@ -129,7 +143,7 @@ MachineFormat other_machine_rule(const OtherMachineAnswers& a) {
 
 void show_capacity_note(dos::Platform& p, std::string_view make, CapacityNote note) {
   if (note == note_none) return;
-  p.color(0, 7);
+  p.color(Colour::black, Colour::light_grey);
   print_at(p, 6, 17, "NOTE : As of this writing " + std::string(make));
   print_at(p, 7, 24,
            note == note_no_large ? "does not have a large capacity machine."

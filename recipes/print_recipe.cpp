@@ -9,14 +9,16 @@
 
 namespace crumb {
 
+using dos::Colour;
+
 namespace {
 
-void show(dos::Platform& p, int row, int col, int fg, std::string_view text) {
+void show(dos::Platform& p, int row, int col, Colour fg, std::string_view text) {
   print_pieces(p, row, col, {{fg, text}});
 }
 
 void show_escape_hint(dos::Platform& p) {
-  print_pieces(p, 18, 26, {{4, " ESC "}, {0, " to return to Main menu"}});
+  print_pieces(p, 18, 26, {{Colour::red, " ESC "}, {Colour::black, " to return to Main menu"}});
 }
 
 // A card's paper-out question. Y sends ESC "8" at once, so the sensor is
@@ -24,14 +26,14 @@ void show_escape_hint(dos::Platform& p) {
 bool paper_out_question(RecipeProgram& program) {
   dos::Platform& p = program.platform;
   draw_loaf_backdrop(p, program.backdrop);
-  show(p, 10, 25, 0, "For printing ease on a small card");
-  show(p, 12, 18, 0, "do you want to ");
-  show(p, 12, 33, 4, "DISABLE ");
-  show(p, 12, 41, 0, "Paper-Out sensor? (Y/N)");
+  show(p, 10, 25, Colour::black, "For printing ease on a small card");
+  show(p, 12, 18, Colour::black, "do you want to ");
+  show(p, 12, 33, Colour::red, "DISABLE ");
+  show(p, 12, 41, Colour::black, "Paper-Out sensor? (Y/N)");
   show_escape_hint(p);
-  const char k = wait_for_key(p, "\x1bNnYy");
-  if (k == '\x1b') return false;
-  if (k == 'Y' || k == 'y') {
+  const dos::Key k = wait_for_key(p, dos::key_esc + "NnYy");
+  if (k == dos::key_esc) return false;
+  if (k == "Y" || k == "y") {
     Printout out;
     print_command_line(out,
                        "\x1b"
@@ -45,11 +47,11 @@ bool paper_out_question(RecipeProgram& program) {
 bool start_prompt(RecipeProgram& program) {
   dos::Platform& p = program.platform;
   draw_loaf_backdrop(p, program.backdrop);
-  show(p, 10, 25, 0, "To begin printing...........");
-  show(p, 12, 25, 0, ".........press ");
-  show(p, 12, 40, 4, "SPACE-BAR ");
+  show(p, 10, 25, Colour::black, "To begin printing...........");
+  show(p, 12, 25, Colour::black, ".........press ");
+  show(p, 12, 40, Colour::red, "SPACE-BAR ");
   show_escape_hint(p);
-  return wait_for_key(p, "\x1b ") == ' ';
+  return wait_for_key(p, dos::key_esc + " ") == " ";
 }
 
 void wait_for_space(dos::Platform& p) { wait_for_key(p, " "); }
@@ -58,7 +60,7 @@ void wait_for_space(dos::Platform& p) { wait_for_key(p, " "); }
 
 void print_recipe(RecipeProgram& program) {
   dos::Platform& p = program.platform;
-  program.backdrop = {12, 6};
+  program.backdrop = {Colour::light_red, Colour::brown};
   const float medium = read_card_format(p).format_number;
   const bool card_3x5 = medium == static_cast<float>(medium_card_3x5);
   const bool card_6x4 = medium == static_cast<float>(medium_card_6x4);
@@ -83,14 +85,14 @@ void print_card_3x5(RecipeProgram& program) {
 
   // Turning the card cannot be skipped: the back follows after Space.
   draw_loaf_backdrop(p, program.backdrop);
-  show(p, 12, 22, 0, "When printing stops.......");
-  show(p, 14, 22, 0, "Reverse card to print on back....");
-  show(p, 16, 22, 0, "Press Space-bar when ready.");
+  show(p, 12, 22, Colour::black, "When printing stops.......");
+  show(p, 14, 22, Colour::black, "Reverse card to print on back....");
+  show(p, 16, 22, Colour::black, "Press Space-bar when ready.");
   wait_for_space(p);
 
   draw_loaf_backdrop(p, program.backdrop);
-  show(p, 12, 22, 0, "Please hold on............");
-  show(p, 14, 22, 0, "     .......Printing in progress  ");
+  show(p, 12, 22, Colour::black, "Please hold on............");
+  show(p, 14, 22, Colour::black, "     .......Printing in progress  ");
   p.present();  // seen while a slow printer takes the back
   lay_out_card_3x5_back(out, recipe);
   send_printout(p, out);
@@ -115,12 +117,12 @@ void print_recipe_sheet(RecipeProgram& program) {
 bool view_another_recipe(RecipeProgram& program) {
   dos::Platform& p = program.platform;
   draw_loaf_backdrop(p, program.backdrop);
-  show(p, 12, 20, 0, "Would you care to view another recipe? (Y/N)");
+  show(p, 12, 20, Colour::black, "Would you care to view another recipe? (Y/N)");
   for (;;) {
     const dos::Key k = p.wait_key();
     if (k == "N" || k == "n") return false;
     if (k == "Y" || k == "y") {
-      show(p, 20, 20, 0, "         Loading  Files......");
+      show(p, 20, 20, Colour::black, "         Loading  Files......");
       p.present();  // seen while the next run reads its files
       return true;
     }

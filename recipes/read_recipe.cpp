@@ -11,6 +11,8 @@
 
 namespace crumb {
 
+using dos::Colour;
+
 namespace {
 
 constexpr int kFirstRow = 8;  // page_line 1
@@ -80,12 +82,12 @@ struct Pages {
   bool ingredient_page_break() {
     dos::Platform& p = program.platform;
     print_pieces(p, 23, 13,
-                 {{0, "Press "},
-                  {4, " SPACE-BAR "},
-                  {0, " for more ingredients or"},
-                  {4, " ESC "},
-                  {0, " for Main menu"}});
-    if (wait_for_key(p, " \x1b") == '\x1b') return false;
+                 {{Colour::black, "Press "},
+                  {Colour::red, " SPACE-BAR "},
+                  {Colour::black, " for more ingredients or"},
+                  {Colour::red, " ESC "},
+                  {Colour::black, " for Main menu"}});
+    if (wait_for_key(p, " " + dos::key_esc) == dos::key_esc) return false;
     page_line = 1;
     draw_loaf_backdrop(p, program.backdrop);
     draw_title();
@@ -93,7 +95,7 @@ struct Pages {
   }
 
   // The notes page; returns the key chosen: Space, Esc, P or A.
-  char show_notes_page() {
+  dos::Key show_notes_page() {
     dos::Platform& p = program.platform;
     draw_loaf_backdrop(p, program.backdrop);
     draw_title();
@@ -102,14 +104,12 @@ struct Pages {
     for (int k = 1; k <= notes; ++k) {
       print_at(p, 9 + k, 14, program.recipe.notes[k - 1]);
     }
-    print_pieces(p, 23, 7, {{4, " SPACE "}, {0, " - last "}});
-    print_pieces(p, 23, 25, {{4, " ESC "}, {0, " - Main menu"}});
-    print_pieces(p, 23, 45, {{4, " P "}, {0, " - Print"}});
-    print_pieces(p, 23, 60, {{4, " A "}, {0, " - another"}});
-    const char key = wait_for_key(p,
-                                  " \x1b"
-                                  "PpAa");
-    return key == 'a' ? 'A' : key == 'p' ? 'P' : key;
+    print_pieces(p, 23, 7, {{Colour::red, " SPACE "}, {Colour::black, " - last "}});
+    print_pieces(p, 23, 25, {{Colour::red, " ESC "}, {Colour::black, " - Main menu"}});
+    print_pieces(p, 23, 45, {{Colour::red, " P "}, {Colour::black, " - Print"}});
+    print_pieces(p, 23, 60, {{Colour::red, " A "}, {Colour::black, " - another"}});
+    const dos::Key key = wait_for_key(p, " " + dos::key_esc + "PpAa");
+    return key == "a" ? "A" : key == "p" ? "P" : key;
   }
 };
 
@@ -145,14 +145,15 @@ bool show_recipe(RecipeProgram& program, const MachineChoice& choice, const std:
       });
   if (left) return false;
 
-  print_pieces(p, 23, 25, {{0, "Press "}, {4, " SPACE-BAR "}, {0, " for next slice"}});
+  print_pieces(p, 23, 25,
+               {{Colour::black, "Press "}, {Colour::red, " SPACE-BAR "}, {Colour::black, " for next slice"}});
   wait_for_key(p, " ");
   return true;
 }
 
 // The recipe as it was just shown, for the printouts.
-PrintHandoff shown_recipe(const RecipeProgram& program, const std::string& recipe_name, const MachineChoice& choice,
-                          const MachineDecision& decision) {
+PrintHandoff shown_recipe(const RecipeProgram& program, const std::string& recipe_name,
+                          const MachineChoice& choice, const MachineDecision& decision) {
   PrintHandoff h;
   h.recipe_name = recipe_name;
   h.machine_format = static_cast<float>(decision.format);
@@ -177,13 +178,13 @@ bool read_recipe_run(RecipeProgram& program) {
     choice.capacity_group = choose_capacity(p, program.backdrop);
     const std::string recipe_name = chosen_recipe_name(program, chosen.chosen_number);
     MachineDecision decision;
-    char key = ' ';
-    while (key == ' ') {
+    dos::Key key = " ";
+    while (key == " ") {
       if (!show_recipe(program, choice, recipe_name, decision)) return false;
       key = Pages{program, recipe_name}.show_notes_page();
     }
-    if (key == '\x1b') return false;
-    if (key == 'P') {
+    if (key == dos::key_esc) return false;
+    if (key == "P") {
       write_print_handoff(p, shown_recipe(program, recipe_name, choice, decision));
       print_recipe(program);
       return view_another_recipe(program);

@@ -6,6 +6,8 @@
 
 namespace crumb {
 
+using dos::Colour;
+
 namespace {
 
 constexpr int kPageSize = 10;
@@ -26,9 +28,9 @@ Page show_page(RecipeProgram& program, int first, int count) {
   bool full = false;
   for (; k <= count; ++k) {
     p.locate(k - first + 11, 25);
-    p.color(4, 7);
+    p.color(Colour::red, Colour::light_grey);
     p.print(printed_number(static_cast<float>(k)));
-    p.color(0, 7);
+    p.color(Colour::black, Colour::light_grey);
     print_in_row(p, ".  " + program.name_list.recipe_names[k]);
     if (k % kPageSize == 0) {
       full = true;
@@ -39,9 +41,9 @@ Page show_page(RecipeProgram& program, int first, int count) {
   print_at(p, 8, 25,
            page.more ? "Choose recipe number or <0> for more" : "Choose recipe number to display     ");
   p.locate(24, 32);
-  p.color(15, 1);
+  p.color(Colour::bright_white, Colour::blue);
   p.print(" ESC ");
-  p.color(0, 7);
+  p.color(Colour::black, Colour::light_grey);
   p.print(" for Main menu");
   p.locate(8, 66);
   return page;
@@ -67,7 +69,7 @@ RecipeChoice choose_recipe(RecipeProgram& program) {
   for (;;) {
     const Page page = show_page(program, first, count);
     const dos::Key key = first_key(p);
-    if (key == "\x1b") {
+    if (key == dos::key_esc) {
       choice.choice_status = "ESC";
       return choice;
     }

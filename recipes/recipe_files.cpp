@@ -18,7 +18,7 @@ bool whole_count(float count) { return count >= 0 && std::floor(count) == count;
 // it, as a subscript out of range did on the original machine.
 int fitting_count(float count, int table_size, std::string_view file) {
   if (!whole_count(count) || count > static_cast<float>(table_size))
-    dos::raise_error(dos::kSubscriptRange, std::string(file));
+    dos::raise_error(dos::subscript_range, std::string(file));
   return static_cast<int>(count);
 }
 
@@ -37,7 +37,7 @@ std::string recipe_file_name(std::string_view recipe_name) {
 float read_recipe_names(dos::Platform& platform, RecipeNameList& list, NameListRead rule) {
   RecordFile f = open_for_input(platform, kNameListFile);
   list.recipe_count = read_number(f);
-  if (!whole_count(list.recipe_count)) dos::raise_error(dos::kSubscriptRange, kNameListFile);
+  if (!whole_count(list.recipe_count)) dos::raise_error(dos::subscript_range, kNameListFile);
   int to_read = 0;
   if (rule == NameListRead::first_200 && list.recipe_count > kMaxRecipeNames)
     to_read = kMaxRecipeNames;

@@ -14,7 +14,7 @@ namespace crumb {
 struct RecipeProgram {
   explicit RecipeProgram(dos::Platform& p) : platform(p) {}
   dos::Platform& platform;
-  BackdropColours backdrop{12, 6};
+  BackdropColours backdrop{dos::Colour::light_red, dos::Colour::brown};
 
   // ---- the recipe databank: the name list and the recipe tables ----------
   // The chooser fills recipe_names (entries 1 to 200) from "BREAD.NAM"; the
@@ -31,9 +31,10 @@ struct RecipeProgram {
   PersonalInfo person;
 };
 
-// The program's start: backdrop 12 on 6, the trap armed, the task that
-// "check.num" names, the closing lines and the switch to the hub. A second
-// failure inside the trap leaves as a DosError for the platform's report.
+// The program's start: backdrop light red on brown, the trap armed, the task
+// that "check.num" names, the closing lines and the switch to the hub. A
+// second failure inside the trap leaves as a DosError for the platform's
+// report.
 void run_recipe_task(dos::Platform& platform);
 
 // The error screen: backdrop, error lines, a two-second pause, the way home.

@@ -6,9 +6,11 @@
 
 namespace crumb {
 
+using dos::Colour;
+
 void run_recipe_task(dos::Platform& platform) {
   RecipeProgram program(platform);
-  program.backdrop = {12, 6};
+  program.backdrop = {Colour::light_red, Colour::brown};
   try {
     const HandoffRecord record = read_handoff(platform, "check.num");
     // Compared with 13, 15 and 16 in that order, each an exact equality of
@@ -21,7 +23,7 @@ void run_recipe_task(dos::Platform& platform) {
     // A code that names no task goes to the error screen with 0 as if a
     // failure had happened; it is not yet the running handler, so a failed
     // switch from there still reaches the trap once.
-    recipe_error_trap(program, 0);
+    recipe_error_trap(program, dos::no_error);
   } catch (const dos::DosError& failure) {
     // Once here nothing resumes; a failure inside the trap leaves the program.
     recipe_error_trap(program, failure.number);

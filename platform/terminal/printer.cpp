@@ -78,9 +78,9 @@ int ms_left(Clock::time_point deadline) {
 // Runs the command with the bytes on its standard input. It fails when it
 // cannot be started, stops reading, exits non-zero or outlives the timeout.
 void send_to_command(const PrinterDestination& d, std::string_view bytes) {
-  if (d.argv.empty()) raise_error(kDeviceFault, "no print command");
+  if (d.argv.empty()) raise_error(device_fault, "no print command");
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) raise_error(kDeviceFault, d.argv[0]);
+  if (::pipe2(fds, O_CLOEXEC) != 0) raise_error(device_fault, d.argv[0]);
   // The command must not write over the full-screen terminal.
   const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   ChildSpec spec;
@@ -93,7 +93,7 @@ void send_to_command(const PrinterDestination& d, std::string_view bytes) {
   if (null_fd >= 0) ::close(null_fd);
   if (pid < 0) {
     ::close(fds[1]);
-    raise_error(kDeviceFault, d.argv[0]);
+    raise_error(device_fault, d.argv[0]);
   }
 
   // A command that stops reading must give a fault, not end the program.
@@ -129,17 +129,17 @@ void send_to_command(const PrinterDestination& d, std::string_view bytes) {
   if (timed_out || !wait_child(pid, status, ms_left(deadline))) {
     ::kill(pid, SIGKILL);
     wait_child(pid, status);
-    raise_error(kDeviceTimeout, d.argv[0]);
+    raise_error(device_timeout, d.argv[0]);
   }
-  if (!bytes.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) raise_error(kDeviceFault, d.argv[0]);
+  if (!bytes.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) raise_error(device_fault, d.argv[0]);
 }
 
 }  // namespace
 
 int printer_status_error(int status) {
-  if (status & kStatusPaperOut) return kOutOfPaper;
-  if (!(status & kStatusSelected)) return kDeviceTimeout;
-  if (!(status & kStatusError)) return kDeviceFault;
+  if (status & kStatusPaperOut) return out_of_paper;
+  if (!(status & kStatusSelected)) return device_timeout;
+  if (!(status & kStatusError)) return device_fault;
   return 0;
 }
 

@@ -14,32 +14,19 @@ namespace {
 
 const char* error_text(int number) {
   switch (number) {
-    case kBadArgument:
-      return "illegal function call";
-    case kSubscriptRange:
-      return "subscript out of range";
-    case kDeviceTimeout:
-      return "device timeout";
-    case kDeviceFault:
-      return "device fault";
-    case kOutOfPaper:
-      return "out of paper";
-    case kFileNotFound:
-      return "file not found";
-    case kDeviceIo:
-      return "device I/O error";
-    case kDiskFull:
-      return "disk full";
-    case kInputPastEnd:
-      return "input past end of file";
-    case kBadFileName:
-      return "bad file name";
-    case kPermissionDenied:
-      return "permission denied";
-    case kDiskNotReady:
-      return "disk not ready";
-    default:
-      return "error";
+    case bad_argument: return "illegal function call";
+    case subscript_range: return "subscript out of range";
+    case device_timeout: return "device timeout";
+    case device_fault: return "device fault";
+    case out_of_paper: return "out of paper";
+    case file_not_found: return "file not found";
+    case device_io: return "device I/O error";
+    case disk_full: return "disk full";
+    case input_past_end: return "input past end of file";
+    case bad_file_name: return "bad file name";
+    case permission_denied: return "permission denied";
+    case disk_not_ready: return "disk not ready";
+    default: return "error";
   }
 }
 

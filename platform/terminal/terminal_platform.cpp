@@ -257,7 +257,7 @@ void TerminalPlatform::lpt_write(std::string_view bytes) { lpt_send(directory(),
 void TerminalPlatform::start_program(std::string_view name) {
   const std::string canonical = canonical_dos_name(name);
   const std::string path = host_path(name);
-  if (path.empty()) raise_error(kFileNotFound, canonical);
+  if (path.empty()) raise_error(file_not_found, canonical);
 
   // The terminal stays in the suite's mode across the switch, so keys typed
   // meanwhile wait unechoed in the terminal's queue; keys read ahead travel

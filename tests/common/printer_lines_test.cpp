@@ -75,8 +75,8 @@ TEST(PrinterLines, SendHandsTheBytesToLpt1AndKeepsTheColumn) {
   EXPECT_EQ(p.printed, "ab c\r\n");
   EXPECT_TRUE(out.bytes.empty());
 
-  p.printer_fault = 27;
+  p.printer_fault = dos::out_of_paper;
   print_text(out, "d");
-  EXPECT_EQ(test::error_of([&] { send_printout(p, out); }), 27);
+  EXPECT_EQ(test::error_of([&] { send_printout(p, out); }), dos::out_of_paper);
   EXPECT_EQ(p.printed, "ab c\r\n");
 }

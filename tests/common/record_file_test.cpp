@@ -1,6 +1,7 @@
+#include "common/record_file.h"
+
 #include <gtest/gtest.h>
 
-#include "common/record_file.h"
 #include "tests/support/kitchen.h"
 
 using namespace crumb;
@@ -49,9 +50,9 @@ TEST(RecordFile, ReaderCrossesAndSplitsLines) {
   EXPECT_EQ(read_text(f), "x");
   EXPECT_EQ(read_number(f), 4);
   EXPECT_TRUE(at_end_of_file(f));
-  EXPECT_EQ(error_of([&] { read_number(f); }), 62);
+  EXPECT_EQ(error_of([&] { read_number(f); }), dos::input_past_end);
   RecordFile blanks = input("   ");
-  EXPECT_EQ(error_of([&] { read_text(blanks); }), 62);
+  EXPECT_EQ(error_of([&] { read_text(blanks); }), dos::input_past_end);
 }
 
 TEST(RecordFile, UnquotedAndOddItems) {
@@ -59,22 +60,24 @@ TEST(RecordFile, UnquotedAndOddItems) {
   EXPECT_EQ(read_text(f), "plain text");
   EXPECT_EQ(read_text(f), "q");
   EXPECT_EQ(read_number(f), 7);
-  EXPECT_EQ(read_text(f), "n");   // the 5 is left for the next item
+  EXPECT_EQ(read_text(f), "n");  // the 5 is left for the next item
   EXPECT_EQ(read_number(f), 5);
-  EXPECT_EQ(read_number(f), 0);   // a number in quotes reads as 0
+  EXPECT_EQ(read_number(f), 0);  // a number in quotes reads as 0
 }
 
 TEST(RecordFile, OpenAndCloseThroughTheFileLayer) {
   test::Kitchen k;
   auto& p = k.platform();
-  EXPECT_EQ(error_of([&] { open_for_input(p, "missing.dat"); }), 53);
+  EXPECT_EQ(error_of([&] { open_for_input(p, "missing.dat"); }), dos::file_not_found);
   RecordFile out = open_for_output("stay.dat");
   write_record(out, {2.0f, 13.0f});
   close_file(p, out);
   EXPECT_EQ(k.get("STAY.DAT"), "2,13\r\n");
   RecordFile in = open_for_input(p, "Stay.Dat");
   EXPECT_EQ(read_number(in), 2);
-  k.put("CTRLZ.DAT", "5\r\n\x1a" "garbage");
+  k.put("CTRLZ.DAT",
+        "5\r\n\x1a"
+        "garbage");
   RecordFile z = open_for_input(p, "ctrlz.dat");
   EXPECT_EQ(read_number(z), 5);
   EXPECT_TRUE(at_end_of_file(z));

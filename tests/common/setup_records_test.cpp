@@ -1,6 +1,7 @@
+#include "common/setup_records.h"
+
 #include <gtest/gtest.h>
 
-#include "common/setup_records.h"
 #include "tests/support/kitchen.h"
 
 using namespace crumb;
@@ -28,9 +29,9 @@ TEST(SetupRecords, WriteAndReadBack) {
 TEST(SetupRecords, MissingAndShortRecords) {
   test::Kitchen k;
   auto& p = k.platform();
-  EXPECT_EQ(error_of([&] { read_machine_info(p); }), 53);
+  EXPECT_EQ(error_of([&] { read_machine_info(p); }), dos::file_not_found);
   k.put("BMACH.INF", "\"Panasonic\",1.5,\"yes\",\"no\",\"solid\"\r\n");
-  EXPECT_EQ(error_of([&] { read_machine_info(p); }), 62);
+  EXPECT_EQ(error_of([&] { read_machine_info(p); }), dos::input_past_end);
   k.put("PERSON.INF", "\"Ann\",\"Kent\"\r\n");
-  EXPECT_EQ(error_of([&] { read_personal_info(p); }), 62);
+  EXPECT_EQ(error_of([&] { read_personal_info(p); }), dos::input_past_end);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "menu/hub_program.h"
+#include "menu/menu_table.h"
 #include "tests/menu/hub_test_support.h"
 #include "tests/support/kitchen.h"
 
@@ -10,30 +11,36 @@ using crumb::test::run_hub;
 using crumb::test::video_text;
 using crumb::test::WatchedPlatform;
 using dos::Cell;
+using dos::Colour;
 
 namespace {
 
-const dos::Key kDown = dos::extended_key(80), kLeft = dos::extended_key(75), kRight = dos::extended_key(77);
+const dos::Key kDown = dos::extended_key(dos::Scan::down), kLeft = dos::extended_key(dos::Scan::left),
+               kRight = dos::extended_key(dos::Scan::right);
 
 // The red box with its two lines in red on light grey, the colours left so.
 bool loading_box_shown(const dos::ScriptedPlatform& p) {
   const dos::Video& v = p.video();
   return p.text(12, 27, 23) == "Please hold on........." &&
-         p.text(14, 27, 27) == "     ...... loading module." && v.at(9, 17) == (Cell{218, 4, 7}) &&
-         v.at(12, 27) == (Cell{'P', 4, 7}) && v.at(14, 53) == (Cell{'.', 4, 7}) && v.fg == 4 && v.bg == 7;
+         p.text(14, 27, 27) == "     ...... loading module." &&
+         v.at(9, 17) == (Cell{218, Colour::red, Colour::light_grey}) &&
+         v.at(12, 27) == (Cell{'P', Colour::red, Colour::light_grey}) &&
+         v.at(14, 53) == (Cell{'.', Colour::red, Colour::light_grey}) && v.fg == Colour::red &&
+         v.bg == Colour::light_grey;
 }
 
 // The pull-down the menu has open: the title in the highlight colour.
 int open_menu(const dos::ScriptedPlatform& p) {
   const int title_cols[] = {5, 12, 22, 33, 46, 59};
   for (int m = 0; m < 6; ++m)
-    if (p.video().at(4, title_cols[m]).fg == 11) return m;
+    if (p.video().at(4, title_cols[m]).fg == Colour::light_cyan) return m;
   return -1;
 }
 
 }  // namespace
 
 TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
+  using enum crumb::MenuCode;
   struct Case {
     int code;
     const char* record;
@@ -41,13 +48,19 @@ TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
     bool loading_box;
   };
   const Case cases[] = {
-      {1, "0,0\r\n", "ovenlore.pgm", true},    {2, "0,0\r\n", "panfacts.pgm", true},
-      {3, "0,0\r\n", "bakelist.pgm", true},    {11, "1,8\r\n", "setbench.sec", false},
-      {12, "1,9\r\n", "setbench.sec", false},  {13, "1,10\r\n", "setbench.sec", false},
-      {14, "1,11\r\n", "setbench.sec", false}, {21, "2,13\r\n", "loafdesk.sec", true},
-      {22, "2,15\r\n", "loafdesk.sec", false}, {23, "2,16\r\n", "loafdesk.sec", false},
-      {41, "4,13\r\n", "loafdesk.sec", true},  {43, "4,0\r\n", "guidepan.pgm", true},
-      {44, "4,0\r\n", "crumbtxt.pgm", true},
+      {item_program_help, "0,0\r\n", "ovenlore.pgm", true},
+      {item_bread_machine, "0,0\r\n", "panfacts.pgm", true},
+      {item_more_programs, "0,0\r\n", "bakelist.pgm", true},
+      {item_check_info, "1,8\r\n", "setbench.sec", false},
+      {item_personal_info, "1,9\r\n", "setbench.sec", false},
+      {item_machine_setup, "1,10\r\n", "setbench.sec", false},
+      {item_recipe_format, "1,11\r\n", "setbench.sec", false},
+      {item_read_recipes, "2,13\r\n", "loafdesk.sec", true},
+      {item_enter_recipe, "2,15\r\n", "loafdesk.sec", false},
+      {item_revise_recipe, "2,16\r\n", "loafdesk.sec", false},
+      {item_print_recipe, "4,13\r\n", "loafdesk.sec", true},
+      {item_print_program_help, "4,0\r\n", "guidepan.pgm", true},
+      {item_print_bread_machine, "4,0\r\n", "crumbtxt.pgm", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -70,7 +83,9 @@ TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
 }
 
 TEST(HubDispatch, ToolsNotYetInTheKitchenStartTheNextPassWithoutARecord) {
-  for (int code : {24, 31, 32, 42, 45}) {
+  using enum crumb::MenuCode;
+  for (int code : {item_delete_recipe, item_conversion_tables, item_convert_measurements,
+                   item_print_conversion_tables, item_print_worksheet}) {
     SCOPED_TRACE(code);
     Kitchen k;
     k.put("CHECK.NUM", std::to_string(code / 10) + ",16\r\n");
@@ -89,10 +104,10 @@ TEST(HubDispatch, EscWritesNothingAndReopensOnTheLastRecord) {
   k.put("CHECK.NUM", "3,0\r\n");
   auto& p = k.platform();
   p.key(kRight);  // Printshop open when Esc comes
-  p.keys("\x1b");
+  p.key(dos::key_esc);
   EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
   EXPECT_EQ(k.get("CHECK.NUM"), "3,0\r\n");
-  EXPECT_EQ(open_menu(p), 3);
+  EXPECT_EQ(open_menu(p), crumb::menu_conversion);
 }
 
 TEST(HubDispatch, AFailedSwitchLeavesItsTaskCodeForTheNextRecords) {
@@ -132,7 +147,7 @@ TEST(HubPass, DamagedRecordsStillGiveTheMenu) {
     WatchedPlatform p(k.dir());
     if (c.person) k.put("PERSON.INF", c.person);
     if (c.check) k.put("CHECK.NUM", c.check);
-    p.keys("\x1b");
+    p.key(dos::key_esc);
     EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
     EXPECT_TRUE(p.at_pause.empty());  // no error screen
     const std::string title = c.title;
@@ -173,14 +188,14 @@ TEST(HubShell, TopLineShellAndANewPassOnDos) {
   const dos::Video& s = p.at_shell;
   EXPECT_EQ(video_text(s, 1, 1, 80),
             "Enter EXIT to return to - Yeastly The Crumbwell v1.2 " + std::string(27, ' '));
-  EXPECT_EQ(s.at(1, 1), (Cell{'E', 7, 0}));
+  EXPECT_EQ(s.at(1, 1), (Cell{'E', Colour::light_grey, Colour::black}));
   for (int r = 2; r <= 25; ++r) EXPECT_EQ(video_text(s, r, 1, 80), std::string(80, ' ')) << r;
-  EXPECT_EQ(s.at(25, 80), (Cell{' ', 7, 0}));
+  EXPECT_EQ(s.at(25, 80), (Cell{' ', Colour::light_grey, Colour::black}));
   EXPECT_EQ(s.row, 2);
   EXPECT_EQ(s.col, 1);
   // The next pass: DOS open, item 1 highlighted, the new name.
   EXPECT_EQ(open_menu(p), 5);
-  EXPECT_EQ(p.video().at(7, 57), (Cell{'1', 11, 4}));
+  EXPECT_EQ(p.video().at(7, 57), (Cell{'1', Colour::light_cyan, Colour::red}));
   EXPECT_EQ(p.text(2, 27, 29), " Yeastly The Crumbwell Bea ! ");
 }
 
@@ -194,7 +209,7 @@ TEST(HubExit, DeletesEveryTmpFileAndEndsOnEscAlone) {
   p.keys("\r x");  // Enter, Space and letters leave the window on the screen
   p.key(kDown);
   p.idle(3);
-  p.keys("\x1b");
+  p.key(dos::key_esc);
   EXPECT_EQ(run_hub(p).end, HubEnd::exited);
   EXPECT_EQ(p.keys_left(), 0u);
   for (const char* f : {"a.tmp", "B.TMP", "notes.Tmp", "x.tmp", "this.tmp", "THIS.TMP"})
@@ -205,19 +220,20 @@ TEST(HubExit, DeletesEveryTmpFileAndEndsOnEscAlone) {
   // The window as the Esc found it.
   const dos::Video& w = p.at_key;
   EXPECT_EQ(video_text(w, 5, 8, 65), "\xc9" + std::string(63, '\xcd') + "\xbb");
-  EXPECT_EQ(w.at(5, 8), (Cell{201, 7, 1}));
+  EXPECT_EQ(w.at(5, 8), (Cell{201, Colour::light_grey, Colour::blue}));
   EXPECT_EQ(video_text(w, 8, 9, 63),
             std::string(5, ' ') + "Thank you for using Yeastly The Crumbwell v1.2" + std::string(12, ' '));
-  EXPECT_EQ(w.at(8, 14), (Cell{'T', 7, 1}));
+  EXPECT_EQ(w.at(8, 14), (Cell{'T', Colour::light_grey, Colour::blue}));
   EXPECT_EQ(video_text(w, 22, 8, 65),
             "\xc8" + std::string(48, '\xcd') + " Esc to exit " + std::string(2, '\xcd') + "\xbc");
-  EXPECT_EQ(w.at(6, 7), (Cell{' ', 0, 0}));
-  EXPECT_EQ(w.at(5, 7), (Cell{196, 4, 7}));  // no shadow beside the top border: the menu shows
+  EXPECT_EQ(w.at(6, 7), (Cell{' ', Colour::black, Colour::black}));
+  EXPECT_EQ(w.at(5, 7),
+            (Cell{196, Colour::red, Colour::light_grey}));  // no shadow beside the top border: the menu shows
   // The end: light grey on black, cleared.
   for (int r = 1; r <= 25; ++r) EXPECT_EQ(p.row_text(r), std::string(80, ' ')) << r;
-  EXPECT_EQ(p.video().at(13, 40), (Cell{' ', 7, 0}));
-  EXPECT_EQ(p.video().fg, 7);
-  EXPECT_EQ(p.video().bg, 0);
+  EXPECT_EQ(p.video().at(13, 40), (Cell{' ', Colour::light_grey, Colour::black}));
+  EXPECT_EQ(p.video().fg, Colour::light_grey);
+  EXPECT_EQ(p.video().bg, Colour::black);
 }
 
 TEST(HubExit, WaitsForEscWithTheWindowUp) {

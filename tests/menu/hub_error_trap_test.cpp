@@ -14,6 +14,7 @@ using crumb::test::run_hub;
 using crumb::test::video_text;
 using crumb::test::WatchedPlatform;
 using dos::Cell;
+using dos::Colour;
 
 namespace {
 const std::string kInside(48, ' ');
@@ -35,22 +36,22 @@ TEST(HubErrorTrap, OneMessageLinePerKindOfFailure) {
     std::string line;
   };
   const Case cases[] = {
-      {53, 14, kFileLine},
-      {27, 14, kPrinterLine},
+      {dos::file_not_found, 14, kFileLine},
+      {dos::out_of_paper, 14, kPrinterLine},
       {21, 14, kPrinterLine},
       {29, 14, kPrinterLine},
-      {24, 14, kPrinterLine},
+      {dos::device_timeout, 14, kPrinterLine},
       {20, 16, "The Error number is :  20 "},
       {30, 16, "The Error number is :  30 "},
-      {61, 16, "The Error number is :  61 "},
-      {0, 16, "The Error number is :  0 "},
-      {5, 16, "The Error number is :  5 "},
+      {dos::disk_full, 16, "The Error number is :  61 "},
+      {dos::no_error, 16, "The Error number is :  0 "},
+      {dos::bad_argument, 16, "The Error number is :  5 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     Kitchen k;
     auto& p = k.platform();
-    p.color(7, 0);
+    p.color(Colour::light_grey, Colour::black);
     p.cls();
     crumb::hub_error_trap(p, c.number);
     const dos::Video& v = p.video();
@@ -61,34 +62,35 @@ TEST(HubErrorTrap, OneMessageLinePerKindOfFailure) {
       if (r == c.row) want = line_at_28(c.line);
       EXPECT_EQ(inside(v, r), want) << "row " << r;
     }
-    EXPECT_EQ(v.at(12, 28), (Cell{'A', 4, 7}));
-    EXPECT_EQ(v.at(c.row, 28).fg, 4);
+    EXPECT_EQ(v.at(12, 28), (Cell{'A', Colour::red, Colour::light_grey}));
+    EXPECT_EQ(v.at(c.row, 28).fg, Colour::red);
   }
 }
 
 TEST(HubErrorTrap, AlertBoxAndItsShadow) {
   Kitchen k;
   auto& p = k.platform();
-  p.color(7, 0);
+  p.color(Colour::light_grey, Colour::black);
   p.cls();
   crumb::draw_alert_box(p);
   const dos::Video& v = p.video();
   EXPECT_EQ(p.text(9, 17, 50), "\xda" + std::string(48, '\xc4') + "\xbf");
   EXPECT_EQ(p.text(18, 17, 50), "\xc0" + std::string(48, '\xc4') + "\xd9");
-  EXPECT_EQ(v.at(9, 17), (Cell{218, 4, 7}));
-  EXPECT_EQ(v.at(9, 16), (Cell{' ', 7, 0}));  // the top border has no shadow cell
+  EXPECT_EQ(v.at(9, 17), (Cell{218, Colour::red, Colour::light_grey}));
+  EXPECT_EQ(v.at(9, 16),
+            (Cell{' ', Colour::light_grey, Colour::black}));  // the top border has no shadow cell
   for (int r = 10; r <= 18; ++r) {
-    EXPECT_EQ(v.at(r, 15), (Cell{' ', 0, 0})) << r;
-    EXPECT_EQ(v.at(r, 16), (Cell{' ', 0, 0})) << r;
-    EXPECT_EQ(v.at(r, 67), (Cell{' ', 7, 0})) << r;
+    EXPECT_EQ(v.at(r, 15), (Cell{' ', Colour::black, Colour::black})) << r;
+    EXPECT_EQ(v.at(r, 16), (Cell{' ', Colour::black, Colour::black})) << r;
+    EXPECT_EQ(v.at(r, 67), (Cell{' ', Colour::light_grey, Colour::black})) << r;
   }
-  EXPECT_EQ(v.at(12, 17), (Cell{179, 4, 7}));
-  EXPECT_EQ(v.at(12, 66), (Cell{179, 4, 7}));
-  EXPECT_EQ(v.at(12, 40), (Cell{' ', 4, 7}));
-  for (int c = 15; c <= 64; ++c) EXPECT_EQ(v.at(19, c), (Cell{' ', 0, 0})) << c;
-  EXPECT_EQ(v.at(19, 65), (Cell{' ', 7, 0}));
-  EXPECT_EQ(v.fg, 4);
-  EXPECT_EQ(v.bg, 7);
+  EXPECT_EQ(v.at(12, 17), (Cell{179, Colour::red, Colour::light_grey}));
+  EXPECT_EQ(v.at(12, 66), (Cell{179, Colour::red, Colour::light_grey}));
+  EXPECT_EQ(v.at(12, 40), (Cell{' ', Colour::red, Colour::light_grey}));
+  for (int c = 15; c <= 64; ++c) EXPECT_EQ(v.at(19, c), (Cell{' ', Colour::black, Colour::black})) << c;
+  EXPECT_EQ(v.at(19, 65), (Cell{' ', Colour::light_grey, Colour::black}));
+  EXPECT_EQ(v.fg, Colour::red);
+  EXPECT_EQ(v.bg, Colour::light_grey);
 }
 
 TEST(HubErrorTrap, BlueWindowCaptions) {
@@ -99,15 +101,15 @@ TEST(HubErrorTrap, BlueWindowCaptions) {
   crumb::draw_blue_window(p, crumb::caption_esc_to_exit);
   EXPECT_EQ(p.text(22, 57, 13), " Esc to exit ");
   EXPECT_EQ(p.text(22, 56, 15), "\xcd Esc to exit \xcd");
-  EXPECT_EQ(p.video().at(22, 57), (Cell{' ', 7, 1}));
+  EXPECT_EQ(p.video().at(22, 57), (Cell{' ', Colour::light_grey, Colour::blue}));
   EXPECT_EQ(p.text(13, 9, 63), std::string(63, ' '));
-  EXPECT_EQ(p.video().at(13, 9), (Cell{' ', 7, 1}));
-  for (int r = 6; r <= 22; ++r) EXPECT_EQ(p.video().at(r, 7), (Cell{' ', 0, 0})) << r;
-  EXPECT_EQ(p.video().at(23, 7), (Cell{' ', 0, 0}));
-  EXPECT_EQ(p.video().at(23, 71), (Cell{' ', 0, 0}));
-  EXPECT_EQ(p.video().at(23, 72), (Cell{' ', 7, 0}));
-  EXPECT_EQ(p.video().fg, 7);
-  EXPECT_EQ(p.video().bg, 1);
+  EXPECT_EQ(p.video().at(13, 9), (Cell{' ', Colour::light_grey, Colour::blue}));
+  for (int r = 6; r <= 22; ++r) EXPECT_EQ(p.video().at(r, 7), (Cell{' ', Colour::black, Colour::black})) << r;
+  EXPECT_EQ(p.video().at(23, 7), (Cell{' ', Colour::black, Colour::black}));
+  EXPECT_EQ(p.video().at(23, 71), (Cell{' ', Colour::black, Colour::black}));
+  EXPECT_EQ(p.video().at(23, 72), (Cell{' ', Colour::light_grey, Colour::black}));
+  EXPECT_EQ(p.video().fg, Colour::light_grey);
+  EXPECT_EQ(p.video().bg, Colour::blue);
 }
 
 TEST(HubErrorTrap, MissingProgramThenEnterInThePausePicksItemOneOfThatPullDown) {
@@ -115,8 +117,8 @@ TEST(HubErrorTrap, MissingProgramThenEnterInThePausePicksItemOneOfThatPullDown) 
   k.remove("guidepan.pgm");
   WatchedPlatform p(k.dir());
   k.put("CHECK.NUM", "4,0\r\n");
-  p.keys("3");   // Printshop / Program Help: no guidepan.pgm
-  p.keys("\r");  // pressed during the pause
+  p.keys("3");            // Printshop / Program Help: no guidepan.pgm
+  p.key(dos::key_enter);  // pressed during the pause
   const auto run = run_hub(p);
   // The pause ended at once and left the Enter to the menu, open on
   // Printshop: item 1, Recipe.
@@ -138,8 +140,8 @@ TEST(HubErrorTrap, ProgramHelpIsOutsideTheSuiteAndReturnsToInfo) {
   Kitchen k;
   WatchedPlatform p(k.dir());
   k.put("CHECK.NUM", "2,0\r\n");
-  p.key(dos::extended_key(75));
-  p.key(dos::extended_key(75));
+  p.key(dos::extended_key(dos::Scan::left));
+  p.key(dos::extended_key(dos::Scan::left));
   p.keys("i1");  // Info / Program Help
   EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
   EXPECT_EQ(k.get("CHECK.NUM"), "0,0\r\n");
@@ -147,8 +149,8 @@ TEST(HubErrorTrap, ProgramHelpIsOutsideTheSuiteAndReturnsToInfo) {
   EXPECT_EQ(inside(p.at_pause[0], 14), line_at_28(kFileLine));
   EXPECT_EQ(p.paused_seconds, 2);
   // The menu again, on Info with item 1 highlighted.
-  EXPECT_EQ(p.video().at(4, 5), (Cell{' ', 11, 4}));
-  EXPECT_EQ(p.video().at(7, 5), (Cell{'1', 11, 4}));
+  EXPECT_EQ(p.video().at(4, 5), (Cell{' ', Colour::light_cyan, Colour::red}));
+  EXPECT_EQ(p.video().at(7, 5), (Cell{'1', Colour::light_cyan, Colour::red}));
   EXPECT_EQ(p.video().at(12, 40).ch, 185);
 }
 

@@ -8,12 +8,16 @@
 
 using crumb::test::Kitchen;
 using dos::Cell;
+using dos::Colour;
 using dos::extended_key;
+using dos::key_enter;
+using dos::key_esc;
+using dos::Scan;
 
 namespace {
 
-const dos::Key kUp = extended_key(72), kDown = extended_key(80), kLeft = extended_key(75),
-               kRight = extended_key(77);
+const dos::Key kUp = extended_key(Scan::up), kDown = extended_key(Scan::down),
+               kLeft = extended_key(Scan::left), kRight = extended_key(Scan::right);
 
 crumb::PullDownStyle hub_style(std::string_view first_name = "Maximilian") {
   crumb::PullDownStyle s;
@@ -35,7 +39,7 @@ Cell cell(const Kitchen& k, int r, int c) { return const_cast<Kitchen&>(k).platf
 
 TEST(MenuScreen, InfoOpenAsLaidOut) {
   Kitchen k;
-  ASSERT_EQ(run_menu(k, "0,0\r\n", {"\x1b"}), -1);
+  ASSERT_EQ(run_menu(k, "0,0\r\n", {key_esc}), crumb::menu_cancelled);
   auto f = [](int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += "╣";
@@ -60,30 +64,34 @@ TEST(MenuScreen, InfoOpenAsLaidOut) {
   const Cell ground{185, 4, 7};
   EXPECT_EQ(cell(k, 1, 1), ground);
   EXPECT_EQ(cell(k, 12, 40), ground);
-  EXPECT_EQ(cell(k, 2, 3), (Cell{218, 4, 7}));
-  EXPECT_EQ(cell(k, 2, 4), (Cell{16, 4, 7}));  // the date in the bar's colours
-  EXPECT_EQ(cell(k, 2, 69), (Cell{16, 4, 7}));
-  EXPECT_EQ(cell(k, 2, 23), (Cell{' ', 0, 7}));  // the title black on light grey
-  EXPECT_EQ(cell(k, 2, 58), (Cell{' ', 0, 7}));
-  EXPECT_EQ(cell(k, 2, 59), (Cell{196, 4, 7}));
-  for (int r : {3, 4, 5}) EXPECT_EQ(cell(k, r, 2), (Cell{' ', 0, 0})) << r;  // the bar's shadow
-  EXPECT_EQ(cell(k, 6, 2), (Cell{' ', 0, 0}));
-  EXPECT_EQ(cell(k, 6, 78), (Cell{' ', 0, 0}));
+  EXPECT_EQ(cell(k, 2, 3), (Cell{218, Colour::red, Colour::light_grey}));
+  EXPECT_EQ(cell(k, 2, 4), (Cell{16, Colour::red, Colour::light_grey}));  // the date in the bar's colours
+  EXPECT_EQ(cell(k, 2, 69), (Cell{16, Colour::red, Colour::light_grey}));
+  EXPECT_EQ(cell(k, 2, 23), (Cell{' ', Colour::black, Colour::light_grey}));  // the title black on light grey
+  EXPECT_EQ(cell(k, 2, 58), (Cell{' ', Colour::black, Colour::light_grey}));
+  EXPECT_EQ(cell(k, 2, 59), (Cell{196, Colour::red, Colour::light_grey}));
+  for (int r : {3, 4, 5})
+    EXPECT_EQ(cell(k, r, 2), (Cell{' ', Colour::black, Colour::black})) << r;  // the bar's shadow
+  EXPECT_EQ(cell(k, 6, 2), (Cell{' ', Colour::black, Colour::black}));
+  EXPECT_EQ(cell(k, 6, 78), (Cell{' ', Colour::black, Colour::black}));
   EXPECT_EQ(cell(k, 6, 79), ground);
-  for (int c = 5; c <= 11; ++c) EXPECT_EQ(cell(k, 4, c).fg, 11) << c;  // the current title, 11 on 4
-  EXPECT_EQ(cell(k, 4, 5).bg, 4);
-  EXPECT_EQ(cell(k, 4, 12), (Cell{' ', 4, 7}));
-  for (int c = 5; c <= 25; ++c) EXPECT_EQ(cell(k, 7, c).fg, 11) << c;  // item 1, 3 + its 18 characters
-  EXPECT_EQ(cell(k, 7, 26), (Cell{' ', 4, 7}));
-  EXPECT_EQ(cell(k, 8, 5), (Cell{'2', 4, 7}));
-  for (int r = 7; r <= 10; ++r) EXPECT_EQ(cell(k, r, 3), (Cell{' ', 0, 0})) << r;  // the list's shadow
-  EXPECT_EQ(cell(k, 11, 3), (Cell{' ', 0, 0}));
-  EXPECT_EQ(cell(k, 11, 26), (Cell{' ', 0, 0}));
+  for (int c = 5; c <= 11; ++c)
+    EXPECT_EQ(cell(k, 4, c).fg, Colour::light_cyan) << c;  // the current title, light cyan on red
+  EXPECT_EQ(cell(k, 4, 5).bg, Colour::red);
+  EXPECT_EQ(cell(k, 4, 12), (Cell{' ', Colour::red, Colour::light_grey}));
+  for (int c = 5; c <= 25; ++c)
+    EXPECT_EQ(cell(k, 7, c).fg, Colour::light_cyan) << c;  // item 1, 3 + its 18 characters
+  EXPECT_EQ(cell(k, 7, 26), (Cell{' ', Colour::red, Colour::light_grey}));
+  EXPECT_EQ(cell(k, 8, 5), (Cell{'2', Colour::red, Colour::light_grey}));
+  for (int r = 7; r <= 10; ++r)
+    EXPECT_EQ(cell(k, r, 3), (Cell{' ', Colour::black, Colour::black})) << r;  // the list's shadow
+  EXPECT_EQ(cell(k, 11, 3), (Cell{' ', Colour::black, Colour::black}));
+  EXPECT_EQ(cell(k, 11, 26), (Cell{' ', Colour::black, Colour::black}));
   EXPECT_EQ(cell(k, 11, 27), ground);
-  EXPECT_EQ(cell(k, 22, 23), (Cell{' ', 0, 7}));
-  EXPECT_EQ(cell(k, 25, 1), (Cell{' ', 7, 4}));
-  EXPECT_EQ(cell(k, 25, 19), (Cell{'D', 7, 4}));
-  EXPECT_EQ(cell(k, 25, 80), (Cell{' ', 7, 4}));
+  EXPECT_EQ(cell(k, 22, 23), (Cell{' ', Colour::black, Colour::light_grey}));
+  EXPECT_EQ(cell(k, 25, 1), (Cell{' ', Colour::light_grey, Colour::red}));
+  EXPECT_EQ(cell(k, 25, 19), (Cell{'D', Colour::light_grey, Colour::red}));
+  EXPECT_EQ(cell(k, 25, 80), (Cell{' ', Colour::light_grey, Colour::red}));
 }
 
 TEST(MenuScreen, EachTitleItsListAndStatus) {
@@ -117,14 +125,15 @@ TEST(MenuScreen, EachTitleItsListAndStatus) {
     SCOPED_TRACE(c.menu);
     const std::string record = std::to_string(c.menu) + ",0\r\n";
     Kitchen k;
-    run_menu(k, record.c_str(), {"\x1b"});
+    run_menu(k, record.c_str(), {key_esc});
     auto& p = k.platform();
     const int len = static_cast<int>(std::string_view(c.title).size());
     const std::vector<std::string>& items = items_of[c.menu];
     const int count = static_cast<int>(items.size());
     EXPECT_EQ(p.text(4, c.title_col, len), c.title);
-    EXPECT_EQ(cell(k, 4, c.title_col), (Cell{static_cast<uint8_t>(c.title[0]), 11, 4}));
-    EXPECT_EQ(cell(k, 4, c.title_col + len - 1).fg, 11);
+    EXPECT_EQ(cell(k, 4, c.title_col),
+              (Cell{static_cast<uint8_t>(c.title[0]), Colour::light_cyan, Colour::red}));
+    EXPECT_EQ(cell(k, 4, c.title_col + len - 1).fg, Colour::light_cyan);
     // The tab: ┘ under the title's first column, └ under its last, lines
     // from the corners to them, blanks between them; the bar's shadow
     // either side of the box.
@@ -132,20 +141,21 @@ TEST(MenuScreen, EachTitleItsListAndStatus) {
     EXPECT_EQ(cell(k, 6, c.title_col).ch, 217);
     EXPECT_EQ(cell(k, 6, c.title_col + len - 1).ch, 192);
     EXPECT_EQ(cell(k, 6, c.right).ch, 191);
-    for (int col = c.left + 1; col < c.title_col; ++col) EXPECT_EQ(cell(k, 6, col), (Cell{196, 4, 7})) << col;
+    for (int col = c.left + 1; col < c.title_col; ++col)
+      EXPECT_EQ(cell(k, 6, col), (Cell{196, Colour::red, Colour::light_grey})) << col;
     for (int col = c.title_col + 1; col < c.title_col + len - 1; ++col)
-      EXPECT_EQ(cell(k, 6, col), (Cell{' ', 4, 7})) << col;
+      EXPECT_EQ(cell(k, 6, col), (Cell{' ', Colour::red, Colour::light_grey})) << col;
     for (int col = c.title_col + len; col < c.right; ++col)
-      EXPECT_EQ(cell(k, 6, col), (Cell{196, 4, 7})) << col;
-    EXPECT_EQ(cell(k, 6, 2), (Cell{' ', 0, 0}));
-    EXPECT_EQ(cell(k, 6, c.left - 1), (Cell{' ', 0, 0}));
-    EXPECT_EQ(cell(k, 6, c.right + 1), (Cell{' ', 0, 0}));
-    EXPECT_EQ(cell(k, 6, 79), (Cell{185, 4, 7}));
+      EXPECT_EQ(cell(k, 6, col), (Cell{196, Colour::red, Colour::light_grey})) << col;
+    EXPECT_EQ(cell(k, 6, 2), (Cell{' ', Colour::black, Colour::black}));
+    EXPECT_EQ(cell(k, 6, c.left - 1), (Cell{' ', Colour::black, Colour::black}));
+    EXPECT_EQ(cell(k, 6, c.right + 1), (Cell{' ', Colour::black, Colour::black}));
+    EXPECT_EQ(cell(k, 6, 79), (Cell{185, Colour::red, Colour::light_grey}));
     for (int i = 1; i <= count; ++i) {
       SCOPED_TRACE(items[i - 1]);
       const std::string number = std::to_string(i) + ". ";
       const int item_len = static_cast<int>(items[i - 1].size());
-      EXPECT_EQ(cell(k, 6 + i, c.left - 1), (Cell{' ', 0, 0}));
+      EXPECT_EQ(cell(k, 6 + i, c.left - 1), (Cell{' ', Colour::black, Colour::black}));
       EXPECT_EQ(cell(k, 6 + i, c.left).ch, 179);
       // The item and blanks up to the right side.
       EXPECT_EQ(p.text(6 + i, c.left + 1, c.right - c.left - 1),
@@ -156,11 +166,13 @@ TEST(MenuScreen, EachTitleItsListAndStatus) {
       Kitchen pick;
       EXPECT_EQ(run_menu(pick, record.c_str(), {std::to_string(i)}), 10 * c.menu + i);
       const int from = c.left + 1, to = c.left + 3 + item_len;
-      EXPECT_EQ(cell(pick, 6 + i, from), (Cell{static_cast<uint8_t>('0' + i), 11, 4}));
-      EXPECT_EQ(cell(pick, 6 + i, to), (Cell{static_cast<uint8_t>(items[i - 1].back()), 11, 4}));
-      EXPECT_EQ(cell(pick, 6 + i, to + 1), (Cell{' ', 4, 7}));
+      EXPECT_EQ(cell(pick, 6 + i, from),
+                (Cell{static_cast<uint8_t>('0' + i), Colour::light_cyan, Colour::red}));
+      EXPECT_EQ(cell(pick, 6 + i, to),
+                (Cell{static_cast<uint8_t>(items[i - 1].back()), Colour::light_cyan, Colour::red}));
+      EXPECT_EQ(cell(pick, 6 + i, to + 1), (Cell{' ', Colour::red, Colour::light_grey}));
       if (i > 1) {
-        EXPECT_EQ(cell(pick, 7, from), (Cell{'1', 4, 7}));
+        EXPECT_EQ(cell(pick, 7, from), (Cell{'1', Colour::red, Colour::light_grey}));
       }
     }
     EXPECT_EQ(cell(k, 7 + count, c.left).ch, 192);
@@ -173,10 +185,10 @@ TEST(MenuScreen, EachTitleItsListAndStatus) {
     EXPECT_EQ(p.text(25, 1, c.status_col - 1), std::string(c.status_col - 1, ' '));
     EXPECT_EQ(p.row_text(25).substr(static_cast<size_t>(c.status_col - 1 + slen)),
               std::string(static_cast<size_t>(81 - c.status_col - slen), ' '));
-    EXPECT_EQ(cell(k, 25, 80), (Cell{' ', 7, 4}));
+    EXPECT_EQ(cell(k, 25, 80), (Cell{' ', Colour::light_grey, Colour::red}));
     // The 0 key and a digit above the count pick nothing.
     Kitchen digits;
-    EXPECT_EQ(run_menu(digits, record.c_str(), {"0", std::to_string(count + 1), "\r"}), 10 * c.menu + 1);
+    EXPECT_EQ(run_menu(digits, record.c_str(), {"0", std::to_string(count + 1), key_enter}), 10 * c.menu + 1);
   }
 }
 
@@ -196,20 +208,20 @@ TEST(MenuScreen, BarTitleCentredInTheTopBorder) {
     crumb::PullDownStyle s;
     s.show_clock = s.show_date = false;
     s.bar_title = c.title;
-    run_menu(k, "0,0\r\n", {"\x1b"}, s);
+    run_menu(k, "0,0\r\n", {key_esc}, s);
     const std::string row = k.platform().row_text(2);
     EXPECT_EQ(row.substr(2, 77), "\xda" + std::string(c.left_lines, '\xc4') + c.title +
                                      std::string(c.right_lines, '\xc4') + "\xbf")
         << c.title.size();
     if (!c.title.empty()) {
-      EXPECT_EQ(cell(k, 2, 4 + c.left_lines), (Cell{'T', 0, 7}));
+      EXPECT_EQ(cell(k, 2, 4 + c.left_lines), (Cell{'T', Colour::black, Colour::light_grey}));
     }
   }
   // With the date and clock on, they cover the ends of a title that reaches them.
   Kitchen k;
   crumb::PullDownStyle s;
   s.bar_title = std::string(75, 'T');
-  run_menu(k, "0,0\r\n", {"\x1b"}, s);
+  run_menu(k, "0,0\r\n", {key_esc}, s);
   EXPECT_EQ(k.platform().text(2, 3, 13),
             "\xda\x10"
             "Dec 03,26\x11T");
@@ -288,8 +300,8 @@ TEST(MenuClock, EveryPollRedrawsTheClockAndNothingElse) {
   p.times = {
       {2026, 12, 3, 12, 59, 0}, {2026, 12, 3, 12, 59, 30}, {2026, 12, 3, 13, 0, 0}, {2026, 12, 4, 13, 0, 0}};
   p.idle(4);
-  p.keys("\x1b");
-  EXPECT_EQ(crumb::pull_down_menu(p, crumb::menu_table, hub_style()), -1);
+  p.key(key_esc);
+  EXPECT_EQ(crumb::pull_down_menu(p, crumb::menu_table, hub_style()), crumb::menu_cancelled);
   ASSERT_EQ(p.screens.size(), 5u);
   // Between polls only the cells of the clock or date that turned change.
   auto changed = [&](size_t a, size_t b) {
@@ -309,35 +321,41 @@ TEST(MenuClock, EveryPollRedrawsTheClockAndNothingElse) {
 }
 
 TEST(MenuKeys, KeyLoop) {
+  using enum crumb::MenuCode;
   struct Case {
     const char* check_num;
     std::vector<dos::Key> keys;
     int code;
   };
   const Case cases[] = {
-      {"0,0\r\n", {"\r"}, 1},
-      {"5,0\r\n", {kRight, "\r"}, 1},       // past the last title to the first
-      {"0,0\r\n", {kLeft, "\r"}, 51},       // below the first to the last
-      {"4,0\r\n", {kUp, "\r"}, 45},         // above item 1 to the last
-      {"4,0\r\n", {kUp, kDown, "\r"}, 41},  // below the last to item 1
-      {"2,0\r\n", {kDown, kDown, "\r"}, 23},
-      {"2,0\r\n", {kDown, kDown, kRight, "\r"}, 31},  // a new pull-down starts at item 1
-      {"0,0\r\n", {"3"}, 3},                          // a digit picks at once
-      {"0,0\r\n", {"5", "0", "\r"}, 1},               // above the count, and 0, ignored
-      {"1,0\r\n", {"4"}, 14},
-      {"2,0\r\n", {kRight, "2"}, 32},
-      {"0,0\r\n", {"p", "\r"}, 41},
-      {"0,0\r\n", {"P", "\r"}, 41},
-      {"0,0\r\n", {"x", "!", " ", "\r"}, 1},  // no title has the key
-      {"0,0\r\n", {extended_key(59), extended_key(68), extended_key(71), extended_key(79), "\r"}, 1},
-      {"5,0\r\n", {kDown, "\r"}, 52},
-      {"3,0\r\n", {kDown, "\x1b"}, -1},
-      {"2,0\r\n", {"c", "\r"}, 31},
-      {"2,0\r\n", {kDown, "r", "\r"}, 21},  // its own key, found from the first title: item 1 again
-      {"5,0\r\n", {"i", "\r"}, 1},
-      {"0,0\r\n", {"d", "2"}, 52},
-      {"0,0\r\n", {"s", "r", "c", "p", "d", "i", "\r"}, 1},
-      {"4,0\r\n", {kDown, kDown, kDown, kDown, "\r"}, 45},
+      {"0,0\r\n", {key_enter}, item_program_help},
+      {"5,0\r\n", {kRight, key_enter}, item_program_help},      // past the last title to the first
+      {"0,0\r\n", {kLeft, key_enter}, item_exit_to_dos},        // below the first to the last
+      {"4,0\r\n", {kUp, key_enter}, item_print_worksheet},      // above item 1 to the last
+      {"4,0\r\n", {kUp, kDown, key_enter}, item_print_recipe},  // below the last to item 1
+      {"2,0\r\n", {kDown, kDown, key_enter}, item_revise_recipe},
+      // a new pull-down starts at item 1
+      {"2,0\r\n", {kDown, kDown, kRight, key_enter}, item_conversion_tables},
+      {"0,0\r\n", {"3"}, item_more_programs},                 // a digit picks at once
+      {"0,0\r\n", {"5", "0", key_enter}, item_program_help},  // above the count, and 0, ignored
+      {"1,0\r\n", {"4"}, item_recipe_format},
+      {"2,0\r\n", {kRight, "2"}, item_convert_measurements},
+      {"0,0\r\n", {"p", key_enter}, item_print_recipe},
+      {"0,0\r\n", {"P", key_enter}, item_print_recipe},
+      {"0,0\r\n", {"x", "!", " ", key_enter}, item_program_help},  // no title has the key
+      {"0,0\r\n",
+       {extended_key(Scan::f1), extended_key(Scan::f10), extended_key(Scan::home), extended_key(Scan::end),
+        key_enter},
+       item_program_help},
+      {"5,0\r\n", {kDown, key_enter}, item_shell_to_dos},
+      {"3,0\r\n", {kDown, key_esc}, menu_cancelled},
+      {"2,0\r\n", {"c", key_enter}, item_conversion_tables},
+      // its own key, found from the first title: item 1 again
+      {"2,0\r\n", {kDown, "r", key_enter}, item_read_recipes},
+      {"5,0\r\n", {"i", key_enter}, item_program_help},
+      {"0,0\r\n", {"d", "2"}, item_shell_to_dos},
+      {"0,0\r\n", {"s", "r", "c", "p", "d", "i", key_enter}, item_program_help},
+      {"4,0\r\n", {kDown, kDown, kDown, kDown, key_enter}, item_print_worksheet},
   };
   for (const Case& c : cases) {
     Kitchen k;
@@ -359,8 +377,9 @@ TEST(MenuKeys, ALetterFindsTheFirstTitleAfterTheCurrentOne) {
     int code;
   };
   const Case cases[] = {
-      {"0,0\r\n", {"r", "\r"}, 21},     {"1,0\r\n", {"R", "\r"}, 21}, {"2,0\r\n", {"r", "\r"}, 1},
-      {"0,0\r\n", {"r", "r", "\r"}, 1}, {"2,0\r\n", {"s", "\r"}, 11},
+      {"0,0\r\n", {"r", key_enter}, 21}, {"1,0\r\n", {"R", key_enter}, 21},
+      {"2,0\r\n", {"r", key_enter}, 1},  {"0,0\r\n", {"r", "r", key_enter}, 1},
+      {"2,0\r\n", {"s", key_enter}, 11},
   };
   for (const Case& c : cases) {
     Kitchen k;
@@ -373,34 +392,37 @@ TEST(MenuKeys, ALetterFindsTheFirstTitleAfterTheCurrentOne) {
 
 TEST(MenuKeys, ArrowsMoveTheHighlights) {
   Kitchen k;
-  run_menu(k, "4,0\r\n", {kUp, "\x1b"});
+  run_menu(k, "4,0\r\n", {kUp, key_esc});
   // Item 5 highlighted, item 1 back in the list's colours.
-  EXPECT_EQ(cell(k, 11, 44), (Cell{'5', 11, 4}));
-  EXPECT_EQ(cell(k, 11, 64), (Cell{' ', 11, 4}));  // 3 + 18 characters: columns 44 to 64
-  EXPECT_EQ(cell(k, 11, 65), (Cell{' ', 4, 7}));
-  EXPECT_EQ(cell(k, 7, 44), (Cell{'1', 4, 7}));
+  EXPECT_EQ(cell(k, 11, 44), (Cell{'5', Colour::light_cyan, Colour::red}));
+  EXPECT_EQ(cell(k, 11, 64),
+            (Cell{' ', Colour::light_cyan, Colour::red}));  // 3 + 18 characters: columns 44 to 64
+  EXPECT_EQ(cell(k, 11, 65), (Cell{' ', Colour::red, Colour::light_grey}));
+  EXPECT_EQ(cell(k, 7, 44), (Cell{'1', Colour::red, Colour::light_grey}));
   // The status line follows the title.
   Kitchen k2;
-  run_menu(k2, "2,0\r\n", {kRight, "\x1b"});
+  run_menu(k2, "2,0\r\n", {kRight, key_esc});
   EXPECT_EQ(k2.platform().text(25, 1, 48), std::string(31, ' ') + "Conversion charts");
   EXPECT_EQ(k2.platform().row_text(25).substr(48), std::string(32, ' '));  // nothing left of the longer text
-  EXPECT_EQ(cell(k2, 4, 22), (Cell{' ', 4, 7}));  // Recipes back in the bar's colours
-  EXPECT_EQ(cell(k2, 4, 33), (Cell{' ', 11, 4}));
+  EXPECT_EQ(cell(k2, 4, 22),
+            (Cell{' ', Colour::red, Colour::light_grey}));  // Recipes back in the bar's colours
+  EXPECT_EQ(cell(k2, 4, 33), (Cell{' ', Colour::light_cyan, Colour::red}));
 }
 
 TEST(MenuKeys, OpeningAnotherListErasesTheLastOne) {
   Kitchen k;
-  run_menu(k, "2,0\r\n", {kRight, "\x1b"});
+  run_menu(k, "2,0\r\n", {kRight, key_esc});
   auto& p = k.platform();
   // The Recipes list (rows 7 to 12, columns 18 to 42) is fill pattern where
   // the Conversion list (rows 6 to 10, columns 29 to 56) does not cover it.
   for (int r = 7; r <= 12; ++r)
     for (int c = 18; c <= 42; ++c) {
       if (r <= 10 && c >= 29) continue;
-      EXPECT_EQ(cell(k, r, c), (Cell{185, 4, 7})) << r << "," << c;
+      EXPECT_EQ(cell(k, r, c), (Cell{185, Colour::red, Colour::light_grey})) << r << "," << c;
     }
   EXPECT_EQ(p.text(6, 2, 28), std::string(28, ' '));
-  EXPECT_EQ(cell(k, 6, 19), (Cell{' ', 0, 0}));  // the bar's shadow again, not the old tab
+  EXPECT_EQ(cell(k, 6, 19),
+            (Cell{' ', Colour::black, Colour::black}));  // the bar's shadow again, not the old tab
   EXPECT_EQ(cell(k, 6, 30).ch, 218);
 }
 
@@ -416,6 +438,7 @@ TEST(MenuOpening, TheRecordNamesThePullDown) {
   };
   for (const Case& c : cases) {
     Kitchen k;
-    EXPECT_EQ(run_menu(k, c.check_num, {"\r"}), 10 * c.menu + 1) << (c.check_num ? c.check_num : "(none)");
+    EXPECT_EQ(run_menu(k, c.check_num, {key_enter}), 10 * c.menu + 1)
+        << (c.check_num ? c.check_num : "(none)");
   }
 }

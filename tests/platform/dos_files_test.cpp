@@ -1,13 +1,13 @@
+#include "platform/dos_files.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "platform/dos_files.h"
 #include "tests/support/kitchen.h"
 
 using crumb::test::error_of;
 using dos::canonical_dos_name;
-
 
 TEST(DosNames, CanonicalForm) {
   EXPECT_EQ(canonical_dos_name("check.num"), "CHECK.NUM");
@@ -16,7 +16,7 @@ TEST(DosNames, CanonicalForm) {
   EXPECT_EQ(canonical_dos_name("a b.brd"), "A B.BRD");
   for (const char* bad : {"../x.brd", "a/b", "a\\b", "..", ".brd", "    .brd", "tab\t.brd", "*.tmp",
                           "toolongname.brd", "a.brdx", "a.b.c", "9\" p.brd", ""})
-    EXPECT_EQ(error_of([&] { canonical_dos_name(bad); }), 64) << bad;
+    EXPECT_EQ(error_of([&] { canonical_dos_name(bad); }), dos::bad_file_name) << bad;
 }
 
 TEST(DosFiles, CaseInsensitiveAndReplacedWhole) {
@@ -29,10 +29,10 @@ TEST(DosFiles, CaseInsensitiveAndReplacedWhole) {
   EXPECT_FALSE(k.has("check.num"));
   p.replace_file("new.dat", "x");
   EXPECT_TRUE(k.has("NEW.DAT"));
-  EXPECT_EQ(error_of([&] { p.read_file("none.dat"); }), 53);
-  EXPECT_EQ(error_of([&] { p.read_file("../etc/passwd"); }), 64);
-  EXPECT_EQ(error_of([&] { p.replace_file("..", "x"); }), 64);
-  EXPECT_EQ(error_of([&] { p.delete_file("none.dat"); }), 53);
+  EXPECT_EQ(error_of([&] { p.read_file("none.dat"); }), dos::file_not_found);
+  EXPECT_EQ(error_of([&] { p.read_file("../etc/passwd"); }), dos::bad_file_name);
+  EXPECT_EQ(error_of([&] { p.replace_file("..", "x"); }), dos::bad_file_name);
+  EXPECT_EQ(error_of([&] { p.delete_file("none.dat"); }), dos::file_not_found);
   int entries = 0;
   for (auto& e : std::filesystem::directory_iterator(k.dir())) (void)e, ++entries;
   EXPECT_EQ(entries, 2);  // no temporary file left behind
@@ -50,7 +50,7 @@ TEST(DosFiles, ReplaceThatFailsKeepsTheOldFile) {
 TEST(DosFiles, WildcardDelete) {
   crumb::test::Kitchen k(false);
   auto& p = k.platform();
-  EXPECT_EQ(error_of([&] { p.delete_files("*.tmp"); }), 53);
+  EXPECT_EQ(error_of([&] { p.delete_files("*.tmp"); }), dos::file_not_found);
   k.put("THIS.TMP", "0\r\n");
   k.put("other.tmp", "");
   k.put("KEEP.BRD", "");
@@ -99,5 +99,6 @@ TEST(DosFiles, WildcardDeleteLeavesNamesNoDosNameFinds) {
   for (const char* foreign : {"session notes.tmp", "longer-name.tmp", "a .tmp"}) k.put(foreign, "keep");
   k.platform().delete_files("*.tmp");
   EXPECT_FALSE(k.has("OLD.TMP"));
-  for (const char* foreign : {"session notes.tmp", "longer-name.tmp", "a .tmp"}) EXPECT_TRUE(k.has(foreign)) << foreign;
+  for (const char* foreign : {"session notes.tmp", "longer-name.tmp", "a .tmp"})
+    EXPECT_TRUE(k.has(foreign)) << foreign;
 }

@@ -2,18 +2,20 @@
 
 #include "tests/support/kitchen.h"
 
+using dos::Colour;
+
 using crumb::test::Kitchen;
 
 TEST(LineEditor, TextIsTrimmedAndTypedInTheCurrentColours) {
   Kitchen k;
   auto& p = k.platform();
-  p.color(1, 6);
+  p.color(Colour::blue, Colour::brown);
   p.locate(12, 55);
-  p.keys("  Dx\bry  \r");
+  p.keys("  Dx" + dos::key_backspace + "ry  \r");
   EXPECT_EQ(p.input_text(" "), "Dry");
   EXPECT_EQ(p.text(12, 55, 8), "   Dry  ");
-  EXPECT_EQ(p.video().at(12, 58).fg, 1);
-  EXPECT_EQ(p.video().at(12, 58).bg, 6);
+  EXPECT_EQ(p.video().at(12, 58).fg, Colour::blue);
+  EXPECT_EQ(p.video().at(12, 58).bg, Colour::brown);
   EXPECT_EQ(p.video().row, 13);
   EXPECT_EQ(p.video().col, 1);
 }
@@ -31,13 +33,14 @@ TEST(LineEditor, CommaIsRefusedAndAskedAgainBelow) {
 
 TEST(LineEditor, NumberAnswers) {
   struct Case {
-    const char* typed;
+    std::string typed;
     float value;  // after any refusals, the answer "7" is typed
     int refusals;
   };
   const Case cases[] = {
-      {"\r", 0, 0}, {".125\r", 0.125f, 0}, {" 2  \r", 2, 0}, {"-1.5\r", -1.5f, 0}, {"1e2\r", 100, 0},
-      {"2x\r7\r", 7, 1}, {"1,5\r7\r", 7, 1}, {"abc\r7\r", 7, 1}, {"1 2\r7\r", 7, 1}, {"1e99\r7\r", 7, 1},
+      {dos::key_enter, 0, 0}, {".125\r", 0.125f, 0}, {" 2  \r", 2, 0},   {"-1.5\r", -1.5f, 0},
+      {"1e2\r", 100, 0},      {"2x\r7\r", 7, 1},     {"1,5\r7\r", 7, 1}, {"abc\r7\r", 7, 1},
+      {"1 2\r7\r", 7, 1},     {"1e99\r7\r", 7, 1},
   };
   for (const Case& c : cases) {
     Kitchen k;

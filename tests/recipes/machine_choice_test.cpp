@@ -4,12 +4,14 @@
 
 #include "tests/support/kitchen.h"
 
+using dos::Colour;
+
 using namespace crumb;
 using crumb::test::error_of;
 
 namespace {
 
-const BackdropColours kBackdrop{12, 6};
+const BackdropColours kBackdrop{Colour::light_red, Colour::brown};
 
 void put_make(test::Kitchen& k, const std::string& make) {
   k.put("BMACH.INF",
@@ -18,7 +20,8 @@ void put_make(test::Kitchen& k, const std::string& make) {
 }
 
 // Every cell of the text at row, col in the given colours.
-void expect_run(const dos::ScriptedPlatform& p, int row, int col, std::string_view text, int fg, int bg) {
+void expect_run(const dos::ScriptedPlatform& p, int row, int col, std::string_view text, Colour fg,
+                Colour bg) {
   EXPECT_EQ(p.text(row, col, static_cast<int>(text.size())), text) << "row " << row << " col " << col;
   for (size_t i = 0; i < text.size(); ++i) {
     const dos::Cell& c = p.video().at(row, col + static_cast<int>(i));
@@ -28,9 +31,10 @@ void expect_run(const dos::ScriptedPlatform& p, int row, int col, std::string_vi
 }
 
 void expect_title(const dos::ScriptedPlatform& p) {
-  expect_run(p, 4, 35, "Read a Recipe", 0, 7);
-  expect_run(p, 5, 35, std::string(13, '~'), 0, 7);
-  EXPECT_EQ(p.video().at(1, 1), (dos::Cell{179, 12, 6}));  // the backdrop in the read task's colours
+  expect_run(p, 4, 35, "Read a Recipe", Colour::black, Colour::light_grey);
+  expect_run(p, 5, 35, std::string(13, '~'), Colour::black, Colour::light_grey);
+  EXPECT_EQ(p.video().at(1, 1),
+            (dos::Cell{179, Colour::light_red, Colour::brown}));  // the backdrop in the read task's colours
 }
 
 const OtherMachineAnswers kTyped{"d", "y", "s"};
@@ -110,7 +114,7 @@ TEST(MachineChoice, StoredMakeKeptWithY) {
     auto& p = k.platform();
     put_make(k, "Bread Boss");
     p.keys("x5\r ");
-    p.key(dos::extended_key(72));
+    p.key(dos::extended_key(dos::Scan::up));
     p.keys(yes);
     MachineChoice choice{"", kTyped, group_large};
     choose_machine(p, kBackdrop, choice);
@@ -118,9 +122,9 @@ TEST(MachineChoice, StoredMakeKeptWithY) {
     EXPECT_EQ(choice.make, "Bread Boss");
     EXPECT_EQ(choice.answers.pan_shape, "s");  // kept from before
     expect_title(p);
-    expect_run(p, 10, 28, "Do you want the recipe in the ", 0, 7);
-    expect_run(p, 12, 28, "Bread Boss format?", 0, 7);
-    expect_run(p, 20, 39, "(Y/N)", 4, 7);
+    expect_run(p, 10, 28, "Do you want the recipe in the ", Colour::black, Colour::light_grey);
+    expect_run(p, 12, 28, "Bread Boss format?", Colour::black, Colour::light_grey);
+    expect_run(p, 20, 39, "(Y/N)", Colour::red, Colour::light_grey);
   }
 }
 
@@ -128,10 +132,10 @@ TEST(MachineChoice, MachineRecordMissingOrShort) {
   test::Kitchen k;
   auto& p = k.platform();
   MachineChoice choice;
-  EXPECT_EQ(error_of([&] { choose_machine(p, kBackdrop, choice); }), 53);
+  EXPECT_EQ(error_of([&] { choose_machine(p, kBackdrop, choice); }), dos::file_not_found);
   k.put("BMACH.INF",
         "\"Sanyo\",1.5,\"yes\",\"no\",\"solid\",\"BM-2\",\"0042\",\"Kent\",\"1/5/93\",\"99.95\"\r\n");
-  EXPECT_EQ(error_of([&] { choose_machine(p, kBackdrop, choice); }), 62);
+  EXPECT_EQ(error_of([&] { choose_machine(p, kBackdrop, choice); }), dos::input_past_end);
 }
 
 TEST(MachineChoice, MakeListSetsTheMake) {
@@ -148,14 +152,14 @@ TEST(MachineChoice, MakeListSetsTheMake) {
     EXPECT_EQ(choice.answers.dry_or_wet_first, "d");  // only key 9 replaces the answers
     if (key > 1) continue;
     expect_title(p);
-    expect_run(p, 8, 19, "Choose the machine format from the following :", 0, 7);
+    expect_run(p, 8, 19, "Choose the machine format from the following :", Colour::black, Colour::light_grey);
     const char* list[9] = {"Welbilt (DAK)", "Panasonic", "Toastmaster", "Hitachi", "Regal",
                            "Sanyo",         "Maxim",     "Zojirushi",   "Other"};
     for (int i = 1; i <= 9; ++i) {
-      expect_run(p, 10 + i, 32, std::to_string(i) + ".  ", 4, 7);
-      expect_run(p, 10 + i, 36, list[i - 1], 0, 7);
+      expect_run(p, 10 + i, 32, std::to_string(i) + ".  ", Colour::red, Colour::light_grey);
+      expect_run(p, 10 + i, 36, list[i - 1], Colour::black, Colour::light_grey);
     }
-    expect_run(p, 21, 32, "Enter machine number", 0, 7);
+    expect_run(p, 21, 32, "Enter machine number", Colour::black, Colour::light_grey);
     EXPECT_EQ(p.text(10, 28, 10), std::string(10, '\xb4'));  // the question is gone
   }
 }
@@ -175,29 +179,29 @@ TEST(MachineChoice, UnlistedMachineAsksThreeQuestions) {
   EXPECT_EQ(decide_machine_format(choice.make, group_large, choice.answers).format, format_hit);
 
   expect_title(p);
-  expect_run(p, 8, 25, " You have choosen OTHER", 0, 7);
-  expect_run(p, 9, 25, " so we need a bit of information.", 0, 7);
-  expect_run(p, 11, 15, "Does the machine require the", 0, 7);
-  expect_run(p, 12, 15, "     ", 0, 7);
-  expect_run(p, 12, 20, " D", 1, 7);
-  expect_run(p, 12, 22, "ry or ", 0, 7);
-  expect_run(p, 12, 28, " W", 1, 7);
-  expect_run(p, 12, 30, "et ingredients first?", 0, 7);
-  expect_run(p, 14, 15, "Does the machine have a", 0, 7);
-  expect_run(p, 15, 15, "     Dough (knead only) cycle?", 0, 7);
-  expect_run(p, 15, 45, " (Y/N)", 1, 7);
-  expect_run(p, 17, 15, "Is the cooking pan", 0, 7);
-  expect_run(p, 18, 15, "      R", 1, 7);
-  expect_run(p, 18, 22, "ound or ", 0, 7);
-  expect_run(p, 18, 30, " S", 1, 7);
-  expect_run(p, 18, 32, "quare?", 0, 7);
+  expect_run(p, 8, 25, " You have choosen OTHER", Colour::black, Colour::light_grey);
+  expect_run(p, 9, 25, " so we need a bit of information.", Colour::black, Colour::light_grey);
+  expect_run(p, 11, 15, "Does the machine require the", Colour::black, Colour::light_grey);
+  expect_run(p, 12, 15, "     ", Colour::black, Colour::light_grey);
+  expect_run(p, 12, 20, " D", Colour::blue, Colour::light_grey);
+  expect_run(p, 12, 22, "ry or ", Colour::black, Colour::light_grey);
+  expect_run(p, 12, 28, " W", Colour::blue, Colour::light_grey);
+  expect_run(p, 12, 30, "et ingredients first?", Colour::black, Colour::light_grey);
+  expect_run(p, 14, 15, "Does the machine have a", Colour::black, Colour::light_grey);
+  expect_run(p, 15, 15, "     Dough (knead only) cycle?", Colour::black, Colour::light_grey);
+  expect_run(p, 15, 45, " (Y/N)", Colour::blue, Colour::light_grey);
+  expect_run(p, 17, 15, "Is the cooking pan", Colour::black, Colour::light_grey);
+  expect_run(p, 18, 15, "      R", Colour::blue, Colour::light_grey);
+  expect_run(p, 18, 22, "ound or ", Colour::black, Colour::light_grey);
+  expect_run(p, 18, 30, " S", Colour::blue, Colour::light_grey);
+  expect_run(p, 18, 32, "quare?", Colour::black, Colour::light_grey);
   // Answers typed from column 56 in blue on brown, over three painted blanks.
-  expect_run(p, 12, 55, " Dry", 1, 6);
-  expect_run(p, 15, 55, "   y", 1, 6);
-  expect_run(p, 18, 55, " s ", 1, 6);
-  EXPECT_EQ(p.video().at(18, 58).bg, 7);
-  EXPECT_EQ(p.video().fg, 0);
-  EXPECT_EQ(p.video().bg, 7);
+  expect_run(p, 12, 55, " Dry", Colour::blue, Colour::brown);
+  expect_run(p, 15, 55, "   y", Colour::blue, Colour::brown);
+  expect_run(p, 18, 55, " s ", Colour::blue, Colour::brown);
+  EXPECT_EQ(p.video().at(18, 58).bg, Colour::light_grey);
+  EXPECT_EQ(p.video().fg, Colour::black);
+  EXPECT_EQ(p.video().bg, Colour::light_grey);
 }
 
 TEST(MachineChoice, CapacityScreen) {
@@ -206,21 +210,21 @@ TEST(MachineChoice, CapacityScreen) {
     test::Kitchen k;
     auto& p = k.platform();
     p.keys("059x\r");
-    p.key(dos::extended_key(80));
+    p.key(dos::extended_key(dos::Scan::down));
     p.keys(std::to_string(key));
     EXPECT_EQ(choose_capacity(p, kBackdrop), groups[key - 1]);
     EXPECT_EQ(p.keys_left(), 0u);
-    expect_run(p, 14, 65, std::to_string(key), 0, 7);
+    expect_run(p, 14, 65, std::to_string(key), Colour::black, Colour::light_grey);
     if (key > 1) continue;
     expect_title(p);
-    expect_run(p, 10, 20, "What Bread Capacity : ", 0, 7);
+    expect_run(p, 10, 20, "What Bread Capacity : ", Colour::black, Colour::light_grey);
     const char* sizes[4] = {"One (1) pound loaf", "One and a quarter (1\xac) pound loaf",
                             "One and a half (1\xab) pound loaf", "Two (2) pound loaf"};
     for (int i = 1; i <= 4; ++i) {
-      expect_run(p, 10 + i, 25, std::to_string(i) + ". ", 4, 7);
-      expect_run(p, 10 + i, 28, sizes[i - 1], 0, 7);
+      expect_run(p, 10 + i, 25, std::to_string(i) + ". ", Colour::red, Colour::light_grey);
+      expect_run(p, 10 + i, 28, sizes[i - 1], Colour::black, Colour::light_grey);
     }
-    expect_run(p, 14, 63, "? ", 0, 7);
+    expect_run(p, 14, 63, "? ", Colour::black, Colour::light_grey);
     EXPECT_EQ(p.video().row, 14);
     EXPECT_EQ(p.video().col, 66);
   }
@@ -235,9 +239,9 @@ TEST(MachineChoice, CapacityNoteLines) {
   EXPECT_EQ(p.row_text(6), before6);
   EXPECT_EQ(p.row_text(7), before7);
   show_capacity_note(p, "Sanyo", note_no_large);
-  expect_run(p, 6, 17, "NOTE : As of this writing Sanyo", 0, 7);
-  expect_run(p, 7, 24, "does not have a large capacity machine.", 0, 7);
+  expect_run(p, 6, 17, "NOTE : As of this writing Sanyo", Colour::black, Colour::light_grey);
+  expect_run(p, 7, 24, "does not have a large capacity machine.", Colour::black, Colour::light_grey);
   show_capacity_note(p, "Hitachi", note_no_small);
-  expect_run(p, 6, 17, "NOTE : As of this writing Hitachi", 0, 7);
-  expect_run(p, 7, 24, "does not have a small capacity machine.", 0, 7);
+  expect_run(p, 6, 17, "NOTE : As of this writing Hitachi", Colour::black, Colour::light_grey);
+  expect_run(p, 7, 24, "does not have a small capacity machine.", Colour::black, Colour::light_grey);
 }

@@ -68,12 +68,12 @@ TEST(PrintHandoff, ReaderFailures) {
     int number;
   };
   const Case cases[] = {
-      {nullptr, 53},
-      {"", 62},
-      {"\"R\",1,2,0,\"Regal\",0\r\n\"Salt\",\"tsp\",\"1\"\r\n", 62},  // a line missing
-      {"\"R\",1,1,1,\"Regal\",0\r\n\"Salt\",\"tsp\",\"1\"\r\n", 62},  // a note missing
-      {"\"R\",1,1,0,\"Regal\",0\r\n\"Salt\",\"tsp\"\r\n", 62},        // an item missing
-      {"\"R\",1,1\r\n", 62},                                          // a short header
+      {nullptr, dos::file_not_found},
+      {"", dos::input_past_end},
+      {"\"R\",1,2,0,\"Regal\",0\r\n\"Salt\",\"tsp\",\"1\"\r\n", dos::input_past_end},  // a line missing
+      {"\"R\",1,1,1,\"Regal\",0\r\n\"Salt\",\"tsp\",\"1\"\r\n", dos::input_past_end},  // a note missing
+      {"\"R\",1,1,0,\"Regal\",0\r\n\"Salt\",\"tsp\"\r\n", dos::input_past_end},        // an item missing
+      {"\"R\",1,1\r\n", dos::input_past_end},                                          // a short header
   };
   for (const Case& c : cases) {
     test::Kitchen k;

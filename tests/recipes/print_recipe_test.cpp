@@ -6,6 +6,8 @@
 #include "tests/recipes/print_fixture.h"
 #include "tests/support/kitchen.h"
 
+using dos::Colour;
+
 using namespace crumb;
 
 using crumb::test::PauseWatcher;
@@ -26,16 +28,16 @@ struct PrintKitchen {
   RecipeProgram program;
 };
 
-void expect_text(const dos::ScriptedPlatform& p, int row, int col, int fg, const std::string& text) {
+void expect_text(const dos::ScriptedPlatform& p, int row, int col, Colour fg, const std::string& text) {
   EXPECT_EQ(p.text(row, col, static_cast<int>(text.size())), text) << row << "," << col;
   for (int i = 0; i < static_cast<int>(text.size()); ++i) {
     EXPECT_EQ(p.video().at(row, col + i).fg, fg) << row << "," << col + i;
-    EXPECT_EQ(p.video().at(row, col + i).bg, 7) << row << "," << col + i;
+    EXPECT_EQ(p.video().at(row, col + i).bg, Colour::light_grey) << row << "," << col + i;
   }
 }
 
 void expect_backdrop(const dos::ScriptedPlatform& p) {
-  EXPECT_EQ(p.video().at(1, 1), (dos::Cell{179, 12, 6}));
+  EXPECT_EQ(p.video().at(1, 1), (dos::Cell{179, Colour::light_red, Colour::brown}));
 }
 
 const std::string kSensorOff =
@@ -46,17 +48,17 @@ const std::string kSensorOff =
 
 TEST(PrintRecipe, SheetAfterTheStartPrompt) {
   PrintKitchen pk(3);
-  pk.program.backdrop = {1, 14};  // set back to 12 on 6 on entry
-  pk.p().keys("xY\r ");           // only Space starts
+  pk.program.backdrop = {Colour::blue, Colour::yellow};  // set back to light red on brown on entry
+  pk.p().keys("xY\r ");                                  // only Space starts
   print_recipe(pk.program);
   EXPECT_EQ(pk.p().printed, test::kOatSheet);
   // The start prompt stays on the screen while the sheet prints.
   expect_backdrop(pk.p());
-  expect_text(pk.p(), 10, 25, 0, "To begin printing...........");
-  expect_text(pk.p(), 12, 25, 0, ".........press ");
-  expect_text(pk.p(), 12, 40, 4, "SPACE-BAR ");
-  expect_text(pk.p(), 18, 26, 4, " ESC ");
-  expect_text(pk.p(), 18, 31, 0, " to return to Main menu");
+  expect_text(pk.p(), 10, 25, Colour::black, "To begin printing...........");
+  expect_text(pk.p(), 12, 25, Colour::black, ".........press ");
+  expect_text(pk.p(), 12, 40, Colour::red, "SPACE-BAR ");
+  expect_text(pk.p(), 18, 26, Colour::red, " ESC ");
+  expect_text(pk.p(), 18, 31, Colour::black, " to return to Main menu");
   EXPECT_EQ(pk.program.person.first_name, "Ann");
   EXPECT_EQ(pk.p().keys_left(), 0u);
 }
@@ -79,23 +81,23 @@ TEST(PrintRecipe, Card3x5WithTheSensorOff) {
   // The front has gone out; the card is to be turned.
   EXPECT_EQ(pk.p().printed, kSensorOff + test::kOatCard3x5Front);
   expect_backdrop(pk.p());
-  expect_text(pk.p(), 12, 22, 0, "When printing stops.......");
-  expect_text(pk.p(), 14, 22, 0, "Reverse card to print on back....");
-  expect_text(pk.p(), 16, 22, 0, "Press Space-bar when ready.");
+  expect_text(pk.p(), 12, 22, Colour::black, "When printing stops.......");
+  expect_text(pk.p(), 14, 22, Colour::black, "Reverse card to print on back....");
+  expect_text(pk.p(), 16, 22, Colour::black, "Press Space-bar when ready.");
 }
 
 TEST(PrintRecipe, Card3x5BackAfterSpaceOnly) {
   for (const char* answer : {"y", "Y", "n", "N"}) {
     PrintKitchen pk(1);
     pk.p().keys(answer);
-    pk.p().keys(" \x1bx ");  // start; Esc and x do not skip the turn
+    pk.p().keys(" " + dos::key_esc + "x ");  // start; Esc and x do not skip the turn
     print_recipe(pk.program);
     const bool off = answer[0] == 'y' || answer[0] == 'Y';
     EXPECT_EQ(pk.p().printed, (off ? kSensorOff : "") + test::kOatCard3x5Front + test::kOatCard3x5Back)
         << answer;
     expect_backdrop(pk.p());
-    expect_text(pk.p(), 12, 22, 0, "Please hold on............");
-    expect_text(pk.p(), 14, 22, 0, "     .......Printing in progress  ");
+    expect_text(pk.p(), 12, 22, Colour::black, "Please hold on............");
+    expect_text(pk.p(), 14, 22, Colour::black, "     .......Printing in progress  ");
   }
 }
 
@@ -104,21 +106,21 @@ TEST(PrintRecipe, Card6x4) {
   pk.p().keys("n ");
   print_recipe(pk.program);
   EXPECT_EQ(pk.p().printed, test::kOatCard6x4);
-  expect_text(pk.p(), 10, 25, 0, "To begin printing...........");
+  expect_text(pk.p(), 10, 25, Colour::black, "To begin printing...........");
 }
 
 TEST(PrintRecipe, PaperOutQuestion) {
   PrintKitchen pk(2);
-  pk.p().keys("\x1b");
+  pk.p().key(dos::key_esc);
   print_recipe(pk.program);
   EXPECT_EQ(pk.p().printed, "");
   expect_backdrop(pk.p());
-  expect_text(pk.p(), 10, 25, 0, "For printing ease on a small card");
-  expect_text(pk.p(), 12, 18, 0, "do you want to ");
-  expect_text(pk.p(), 12, 33, 4, "DISABLE ");
-  expect_text(pk.p(), 12, 41, 0, "Paper-Out sensor? (Y/N)");
-  expect_text(pk.p(), 18, 26, 4, " ESC ");
-  expect_text(pk.p(), 18, 31, 0, " to return to Main menu");
+  expect_text(pk.p(), 10, 25, Colour::black, "For printing ease on a small card");
+  expect_text(pk.p(), 12, 18, Colour::black, "do you want to ");
+  expect_text(pk.p(), 12, 33, Colour::red, "DISABLE ");
+  expect_text(pk.p(), 12, 41, Colour::black, "Paper-Out sensor? (Y/N)");
+  expect_text(pk.p(), 18, 26, Colour::red, " ESC ");
+  expect_text(pk.p(), 18, 31, Colour::black, " to return to Main menu");
 }
 
 // Esc at the start prompt prints nothing and reads no baker; after Y only
@@ -126,17 +128,19 @@ TEST(PrintRecipe, PaperOutQuestion) {
 TEST(PrintRecipe, EscAtTheStartPrompt) {
   struct Case {
     int medium;
-    const char* keys;
+    std::string keys;
     std::string printed;
   };
-  const Case cases[] = {
-      {3, "\x1b", ""}, {1, "n\x1b", ""}, {1, "y\x1b", kSensorOff}, {2, "Y\x1b", kSensorOff}};
+  const Case cases[] = {{3, dos::key_esc, ""},
+                        {1, "n" + dos::key_esc, ""},
+                        {1, "y" + dos::key_esc, kSensorOff},
+                        {2, "Y" + dos::key_esc, kSensorOff}};
   for (const Case& c : cases) {
     PrintKitchen pk(c.medium, false);
     pk.p().keys(c.keys);
     print_recipe(pk.program);
     EXPECT_EQ(pk.p().printed, c.printed) << c.keys;
-    expect_text(pk.p(), 10, 25, 0, "To begin printing...........");
+    expect_text(pk.p(), 10, 25, Colour::black, "To begin printing...........");
   }
 }
 
@@ -144,13 +148,13 @@ TEST(PrintRecipe, MissingFiles) {
   {  // no card format: before any screen
     PrintKitchen pk(3);
     pk.k.remove("CARD.FRM");
-    EXPECT_EQ(test::error_of([&] { print_recipe(pk.program); }), 53);
+    EXPECT_EQ(test::error_of([&] { print_recipe(pk.program); }), dos::file_not_found);
     EXPECT_EQ(pk.p().video().at(1, 1), dos::Cell{});
   }
   for (int medium : {1, 2, 3}) {  // no baker: after Space, for every medium
     PrintKitchen pk(medium, false);
     pk.p().keys(medium == 3 ? " " : "n ");
-    EXPECT_EQ(test::error_of([&] { print_recipe(pk.program); }), 53) << medium;
+    EXPECT_EQ(test::error_of([&] { print_recipe(pk.program); }), dos::file_not_found) << medium;
     EXPECT_EQ(pk.p().printed, "");
   }
 }
@@ -161,7 +165,10 @@ TEST(PrintRecipe, PrinterFaultsEndOnTheErrorScreen) {
     const char* keys;
     int fault;
   };
-  const Case cases[] = {{3, " ", 27}, {2, "n ", 24}, {1, "y", 25}, {1, "n ", 27}};
+  const Case cases[] = {{3, " ", dos::out_of_paper},
+                        {2, "n ", dos::device_timeout},
+                        {1, "y", dos::device_fault},
+                        {1, "n ", dos::out_of_paper}};
   for (const Case& c : cases) {
     test::Kitchen k;
     PauseWatcher p(k.dir());
@@ -189,25 +196,25 @@ TEST(PrintRecipe, PrinterFaultsEndOnTheErrorScreen) {
     EXPECT_EQ(p.at_pause[15].substr(27, 26), "The Error number is :  " + std::to_string(c.fault) + " ");
     EXPECT_EQ(p.text(12, 20, 23), "Please hold on.........");
     EXPECT_EQ(p.text(14, 20, 32), "      ......loading Main Module.");
-    EXPECT_EQ(p.video().at(1, 1), (dos::Cell{179, 12, 6}));
+    EXPECT_EQ(p.video().at(1, 1), (dos::Cell{179, Colour::light_red, Colour::brown}));
   }
 }
 
 TEST(ViewAnotherRecipe, YesAndNo) {
   struct Case {
-    const char* keys;
+    std::string keys;
     bool again;
   };
-  const Case cases[] = {{"xY", true}, {"y", true}, {"\x1b n", false}, {"N", false}};
+  const Case cases[] = {{"xY", true}, {"y", true}, {dos::key_esc + " n", false}, {"N", false}};
   for (const Case& c : cases) {
     test::Kitchen k;
     RecipeProgram program(k.platform());
     k.platform().keys(c.keys);
     EXPECT_EQ(view_another_recipe(program), c.again) << c.keys;
     expect_backdrop(k.platform());
-    expect_text(k.platform(), 12, 20, 0, "Would you care to view another recipe? (Y/N)");
+    expect_text(k.platform(), 12, 20, Colour::black, "Would you care to view another recipe? (Y/N)");
     if (c.again) {
-      expect_text(k.platform(), 20, 20, 0, "         Loading  Files......");
+      expect_text(k.platform(), 20, 20, Colour::black, "         Loading  Files......");
     } else {
       EXPECT_EQ(k.platform().text(20, 29, 7), std::string(7, '\xb4'));
     }

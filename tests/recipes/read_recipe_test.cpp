@@ -8,6 +8,8 @@
 #include "recipes/recipe_program.h"
 #include "tests/support/kitchen.h"
 
+using dos::Colour;
+
 using crumb::test::Kitchen;
 
 namespace {
@@ -97,7 +99,7 @@ std::string row_of(const std::string& amount, const std::string& measure, const 
   return s + name;
 }
 
-void expect_colours(const Loafdesk& d, int row, int col, int len, int fg, int bg) {
+void expect_colours(const Loafdesk& d, int row, int col, int len, Colour fg, Colour bg) {
   for (int c = col; c < col + len; ++c) {
     const dos::Cell& cell = d.p.video().at(row, c);
     EXPECT_TRUE(cell.fg == fg && cell.bg == bg) << "row " << row << " col " << c;
@@ -123,14 +125,14 @@ TEST(ReadRecipe, FourteenPlacedLinesOverTwoPagesWithTheNoteOnTheFirst) {
   const int order[] = {1, 7, 6, 8, 3, 5, 13, 4, 2, 11, 10, 12, 9};
   for (int i = 0; i < 13; ++i)
     EXPECT_EQ(d.line(8 + i), row_of("1", "cup", "class " + std::to_string(order[i]))) << "row " << 8 + i;
-  expect_colours(d, 8, 23, 20, 0, 7);
+  expect_colours(d, 8, 23, 20, Colour::black, Colour::light_grey);
   EXPECT_EQ(d.line(21), "");
   EXPECT_EQ(d.at(23, 13, kPageBreak.size() + 1), kPageBreak + "\xb4");
-  expect_colours(d, 23, 13, 6, 0, 7);
-  expect_colours(d, 23, 19, 11, 4, 7);
-  expect_colours(d, 23, 30, 24, 0, 7);
-  expect_colours(d, 23, 54, 5, 4, 7);
-  expect_colours(d, 23, 59, 14, 0, 7);
+  expect_colours(d, 23, 13, 6, Colour::black, Colour::light_grey);
+  expect_colours(d, 23, 19, 11, Colour::red, Colour::light_grey);
+  expect_colours(d, 23, 30, 24, Colour::black, Colour::light_grey);
+  expect_colours(d, 23, 54, 5, Colour::red, Colour::light_grey);
+  expect_colours(d, 23, 59, 14, Colour::black, Colour::light_grey);
 
   // Keys not offered do nothing; Space shows the second page.
   ASSERT_EQ(d.run("Y1\r4xP\r "), "");
@@ -140,11 +142,11 @@ TEST(ReadRecipe, FourteenPlacedLinesOverTwoPagesWithTheNoteOnTheFirst) {
   EXPECT_EQ(d.line(8), row_of("1", "cup", "class 14"));
   EXPECT_EQ(d.line(9), "");
   EXPECT_EQ(d.at(23, 25, kNextSlice.size()), kNextSlice);
-  expect_colours(d, 23, 31, 11, 4, 7);
+  expect_colours(d, 23, 31, 11, Colour::red, Colour::light_grey);
   EXPECT_EQ(d.at(23, 13, 5), kBackdropRow);
 
   // Only Space leaves the next-slice prompt.
-  ASSERT_EQ(d.run("Y1\r4 \x1bx"), "");
+  ASSERT_EQ(d.run("Y1\r4 " + dos::key_esc + "x"), "");
   EXPECT_EQ(d.at(23, 25, kNextSlice.size()), kNextSlice);
 
   // Space on the notes page orders the recipe again: the note is back on
@@ -174,7 +176,7 @@ TEST(ReadRecipe, ThirteenPlacedLinesBreakBeforeAnEmptyPage) {
 TEST(ReadRecipe, EscAtAPageBreakEndsTheTask) {
   Loafdesk d;
   d.make("Panasonic");
-  EXPECT_EQ(d.run("Y1\r3\x1b"), "ovenhall");
+  EXPECT_EQ(d.run("Y1\r3" + dos::key_esc), "ovenhall");
   EXPECT_EQ(d.at(12, 20, 23), "Please hold on.........");
   EXPECT_EQ(d.at(14, 20, 32), "      ......loading Main Module.");
   EXPECT_EQ(d.p.error_line, "");  // no error screen on the way
@@ -195,19 +197,19 @@ TEST(ReadRecipe, TheNotesPageAndItsKeys) {
   EXPECT_EQ(d.at(11, 14, 11), "Second note");
   EXPECT_EQ(d.at(12, 14, 5), kBackdropRow);
   EXPECT_EQ(d.at(23, 7, 15), " SPACE  - last ");
-  expect_colours(d, 23, 7, 7, 4, 7);
-  expect_colours(d, 23, 14, 8, 0, 7);
+  expect_colours(d, 23, 7, 7, Colour::red, Colour::light_grey);
+  expect_colours(d, 23, 14, 8, Colour::black, Colour::light_grey);
   EXPECT_EQ(d.at(23, 25, 17), " ESC  - Main menu");
-  expect_colours(d, 23, 25, 5, 4, 7);
-  expect_colours(d, 23, 30, 12, 0, 7);
+  expect_colours(d, 23, 25, 5, Colour::red, Colour::light_grey);
+  expect_colours(d, 23, 30, 12, Colour::black, Colour::light_grey);
   EXPECT_EQ(d.at(23, 45, 11), " P  - Print");
-  expect_colours(d, 23, 45, 3, 4, 7);
-  expect_colours(d, 23, 48, 8, 0, 7);
+  expect_colours(d, 23, 45, 3, Colour::red, Colour::light_grey);
+  expect_colours(d, 23, 48, 8, Colour::black, Colour::light_grey);
   EXPECT_EQ(d.at(23, 60, 13), " A  - another");
-  expect_colours(d, 23, 60, 3, 4, 7);
-  expect_colours(d, 23, 63, 10, 0, 7);
+  expect_colours(d, 23, 60, 3, Colour::red, Colour::light_grey);
+  expect_colours(d, 23, 63, 10, Colour::black, Colour::light_grey);
 
-  EXPECT_EQ(d.run(to_notes + "\x1b"), "ovenhall");
+  EXPECT_EQ(d.run(to_notes + dos::key_esc), "ovenhall");
   EXPECT_EQ(d.at(14, 20, 32), "      ......loading Main Module.");
 
   // A goes back to the machine question, then the chooser and the capacity.
@@ -236,7 +238,7 @@ TEST(ReadRecipe, PrintsTheRecipeAsShownThenAsksForAnother) {
   ASSERT_EQ(d.run(printed + "Y"), "");
   EXPECT_EQ(d.at(12, 28, 17), "Panasonic format?");
   const size_t before = d.p.printed.size();
-  ASSERT_EQ(d.run("Y2\r1 P\x1b"), "");
+  ASSERT_EQ(d.run("Y2\r1 P" + dos::key_esc), "");
   EXPECT_EQ(d.p.printed.size(), before);
   EXPECT_EQ(d.at(12, 20, 44), "Would you care to view another recipe? (Y/N)");
 }
@@ -339,7 +341,8 @@ TEST(ReadRecipe, LongNamesStayInsideTheScreen) {
   const std::string recipe(49, 'r');
   const std::string flour = "bread flour, unbleached, from the mill down the road, sifted twice";
   d.kitchen.put("BREAD.NAM", "1\r\n\"" + recipe + "\"\r\n");
-  d.kitchen.put("RRRR.BRD", "2,0,1\r\n" + ingredient(flour, 2, "2", "cups") + ingredient("salt", 3, "1", "tsp"));
+  d.kitchen.put("RRRR.BRD",
+                "2,0,1\r\n" + ingredient(flour, 2, "2", "cups") + ingredient("salt", 3, "1", "tsp"));
   ASSERT_EQ(d.run("Y1\r1"), "");
   EXPECT_EQ(d.at(4, 20, 61), "Recipe for : " + recipe.substr(0, 48));
   EXPECT_EQ(d.at(5, 1, 5), "\xb3\xb3\xb3\xb3\xb3");
@@ -377,25 +380,32 @@ TEST(ReadRecipe, FailuresEndOnTheErrorScreen) {
     int error;
   };
   const Case cases[] = {
-      {"recipe file missing", [](Kitchen& k) { k.remove("FOUR.BRD"); }, "Y1\r3", 53},
+      {"recipe file missing", [](Kitchen& k) { k.remove("FOUR.BRD"); }, "Y1\r3", dos::file_not_found},
       {"a stem the file layer refuses",
-       [](Kitchen& k) { k.put("BREAD.NAM", "2\r\n\"R/ye\"\r\n\"../etc\"\r\n"); }, "Y1\r3", 64},
+       [](Kitchen& k) { k.put("BREAD.NAM", "2\r\n\"R/ye\"\r\n\"../etc\"\r\n"); }, "Y1\r3",
+       dos::bad_file_name},
       {"a stem that climbs out of the kitchen",
-       [](Kitchen& k) { k.put("BREAD.NAM", "2\r\n\"R/ye\"\r\n\"../etc\"\r\n"); }, "Y2\r3", 64},
+       [](Kitchen& k) { k.put("BREAD.NAM", "2\r\n\"R/ye\"\r\n\"../etc\"\r\n"); }, "Y2\r3",
+       dos::bad_file_name},
       {"notes announced after missing lines",
-       [](Kitchen& k) { k.put("FOUR.BRD", "3,1,1\r\n" + ingredient("flour", 2, "1", "cup")); }, "Y1\r3", 62},
+       [](Kitchen& k) { k.put("FOUR.BRD", "3,1,1\r\n" + ingredient("flour", 2, "1", "cup")); }, "Y1\r3",
+       dos::input_past_end},
       {"name list shorter than its count",
-       [](Kitchen& k) { k.put("BREAD.NAM", "3\r\n\"Fourteen\"\r\n\"Trio\"\r\n"); }, "Y", 62},
-      {"name list missing", [](Kitchen& k) { k.remove("BREAD.NAM"); }, "Y", 53},
-      {"machine record missing", [](Kitchen& k) { k.remove("BMACH.INF"); }, "", 53},
-      {"machine record short", [](Kitchen& k) { k.put("BMACH.INF", "\"Panasonic\",1.5\r\n"); }, "", 62},
-      {"41 ingredients", [&](Kitchen& k) { k.put("FOUR.BRD", forty_one); }, "Y1\r3", 9},
-      {"11 notes", [](Kitchen& k) { k.put("FOUR.BRD", "0,11,1\r\n"); }, "Y1\r3", 9},
-      {"negative count", [](Kitchen& k) { k.put("FOUR.BRD", "-3,0,1\r\n"); }, "Y1\r3", 9},
-      {"fractional count", [](Kitchen& k) { k.put("FOUR.BRD", "2.5,0,1\r\n"); }, "Y1\r3", 9},
-      {"a billion ingredients", [](Kitchen& k) { k.put("FOUR.BRD", "1000000000,0,1\r\n"); }, "Y1\r3", 9},
+       [](Kitchen& k) { k.put("BREAD.NAM", "3\r\n\"Fourteen\"\r\n\"Trio\"\r\n"); }, "Y", dos::input_past_end},
+      {"name list missing", [](Kitchen& k) { k.remove("BREAD.NAM"); }, "Y", dos::file_not_found},
+      {"machine record missing", [](Kitchen& k) { k.remove("BMACH.INF"); }, "", dos::file_not_found},
+      {"machine record short", [](Kitchen& k) { k.put("BMACH.INF", "\"Panasonic\",1.5\r\n"); }, "",
+       dos::input_past_end},
+      {"41 ingredients", [&](Kitchen& k) { k.put("FOUR.BRD", forty_one); }, "Y1\r3", dos::subscript_range},
+      {"11 notes", [](Kitchen& k) { k.put("FOUR.BRD", "0,11,1\r\n"); }, "Y1\r3", dos::subscript_range},
+      {"negative count", [](Kitchen& k) { k.put("FOUR.BRD", "-3,0,1\r\n"); }, "Y1\r3", dos::subscript_range},
+      {"fractional count", [](Kitchen& k) { k.put("FOUR.BRD", "2.5,0,1\r\n"); }, "Y1\r3",
+       dos::subscript_range},
+      {"a billion ingredients", [](Kitchen& k) { k.put("FOUR.BRD", "1000000000,0,1\r\n"); }, "Y1\r3",
+       dos::subscript_range},
       {"a fractional name count",
-       [](Kitchen& k) { k.put("BREAD.NAM", "1.5\r\n\"Fourteen\"\r\n\"Trio\"\r\n"); }, "Y", 9},
+       [](Kitchen& k) { k.put("BREAD.NAM", "1.5\r\n\"Fourteen\"\r\n\"Trio\"\r\n"); }, "Y",
+       dos::subscript_range},
   };
   for (const Case& c : cases) {
     Loafdesk d;
@@ -422,7 +432,7 @@ TEST(ReadRecipe, PrintshopRecipeItemRunsTheSameTask) {
     ASSERT_EQ(d.run(""), "");
     EXPECT_EQ(d.at(4, 35, 13), "Read a Recipe");
     EXPECT_EQ(d.at(12, 28, 17), "Panasonic format?");
-    EXPECT_EQ(d.run("Y\x1b"), "ovenhall");  // Esc in the chooser leaves the task
+    EXPECT_EQ(d.run("Y" + dos::key_esc), "ovenhall");  // Esc in the chooser leaves the task
     EXPECT_EQ(d.p.error_line, "");
   }
 }

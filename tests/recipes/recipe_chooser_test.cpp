@@ -6,6 +6,8 @@
 
 #include "tests/support/kitchen.h"
 
+using dos::Colour;
+
 using namespace crumb;
 using crumb::test::Kitchen;
 
@@ -55,19 +57,19 @@ TEST(RecipeChooser, OnePageOfSevenNames) {
   EXPECT_EQ(c.at(8, 25, 36), kDisplay);
   EXPECT_EQ(c.at(24, 32, 19), " ESC  for Main menu");
   const auto& v = c.p.video();
-  EXPECT_EQ(v.at(11, 25), (dos::Cell{' ', 4, 7}));
-  EXPECT_EQ(v.at(11, 26), (dos::Cell{'1', 4, 7}));
-  EXPECT_EQ(v.at(11, 27), (dos::Cell{' ', 4, 7}));
-  EXPECT_EQ(v.at(11, 28), (dos::Cell{'.', 0, 7}));
-  EXPECT_EQ(v.at(11, 31), (dos::Cell{'L', 0, 7}));
-  EXPECT_EQ(v.at(8, 25), (dos::Cell{'C', 0, 7}));
-  EXPECT_EQ(v.at(24, 33), (dos::Cell{'E', 15, 1}));
-  EXPECT_EQ(v.at(24, 38), (dos::Cell{'f', 0, 7}));
-  EXPECT_EQ(v.at(1, 1), (dos::Cell{179, 12, 6}));
+  EXPECT_EQ(v.at(11, 25), (dos::Cell{' ', Colour::red, Colour::light_grey}));
+  EXPECT_EQ(v.at(11, 26), (dos::Cell{'1', Colour::red, Colour::light_grey}));
+  EXPECT_EQ(v.at(11, 27), (dos::Cell{' ', Colour::red, Colour::light_grey}));
+  EXPECT_EQ(v.at(11, 28), (dos::Cell{'.', Colour::black, Colour::light_grey}));
+  EXPECT_EQ(v.at(11, 31), (dos::Cell{'L', Colour::black, Colour::light_grey}));
+  EXPECT_EQ(v.at(8, 25), (dos::Cell{'C', Colour::black, Colour::light_grey}));
+  EXPECT_EQ(v.at(24, 33), (dos::Cell{'E', Colour::bright_white, Colour::blue}));
+  EXPECT_EQ(v.at(24, 38), (dos::Cell{'f', Colour::black, Colour::light_grey}));
+  EXPECT_EQ(v.at(1, 1), (dos::Cell{179, Colour::light_red, Colour::brown}));
   EXPECT_EQ(v.row, 8);
   EXPECT_EQ(v.col, 66);
 
-  auto choice = c.run("\x1b");
+  auto choice = c.run(dos::key_esc);
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->choice_status, "ESC");
 }
@@ -107,7 +109,7 @@ TEST(RecipeChooser, PagesOfTenAndTheirPrompts) {
     ASSERT_FALSE(c.run("0\rx\r"));  // a letter as the first key is 0 too
     EXPECT_EQ(c.at(15, 25, 14), " 25 .  Loaf 25");
     EXPECT_EQ(c.at(8, 25, 36), kDisplay);
-    auto choice = c.run("0\r\x1b");
+    auto choice = c.run("0\r" + dos::key_esc);
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->choice_status, "ESC");
   }
@@ -138,7 +140,7 @@ TEST(RecipeChooser, TheFirstKeyIsShownAndTheRestTypedAfterIt) {
   Chooser c(name_list(15));
   ASSERT_FALSE(c.run("1"));
   EXPECT_EQ(c.at(8, 66, 2), "1 ");
-  EXPECT_EQ(c.p.video().at(8, 66), (dos::Cell{'1', 0, 7}));
+  EXPECT_EQ(c.p.video().at(8, 66), (dos::Cell{'1', Colour::black, Colour::light_grey}));
   ASSERT_FALSE(c.run("12"));
   EXPECT_EQ(c.at(8, 66, 3), "1 2");
 }
@@ -154,7 +156,7 @@ TEST(RecipeChooser, RefusedEntriesStartAgainFromTheFirstKey) {
     EXPECT_EQ(c.at(8, 66, 3), "\xb4\xb4\xb4") << refused;
     EXPECT_EQ(c.at(11, 25, 12), " 1 .  Loaf 1") << refused;
     EXPECT_EQ(c.p.video().col, 66);
-    auto choice = c.run(std::string(refused) + "\x1b");
+    auto choice = c.run(refused + dos::key_esc);
     ASSERT_TRUE(choice) << refused;
     EXPECT_EQ(choice->choice_status, "ESC");
   }
@@ -168,7 +170,7 @@ TEST(RecipeChooser, RefusedEntriesStartAgainFromTheFirstKey) {
 
 TEST(RecipeChooser, ArrowKeysTypeNothing) {
   Chooser c(name_list(5));
-  c.p.key(dos::extended_key(80));
+  c.p.key(dos::extended_key(dos::Scan::down));
   auto choice = c.run("4\r");
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->chosen_number, 4);
@@ -179,7 +181,7 @@ TEST(RecipeChooser, AnEmptyListOffersOnlyEsc) {
   ASSERT_FALSE(c.run("1\r"));
   EXPECT_EQ(c.at(11, 25, 3), "\xb4\xb4\xb4");
   EXPECT_EQ(c.at(8, 25, 36), kDisplay);
-  auto choice = c.run("1\r0\r\x1b");
+  auto choice = c.run("1\r0\r" + dos::key_esc);
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->choice_status, "ESC");
 }
@@ -207,11 +209,11 @@ TEST(RecipeChooser, FailuresOfTheList) {
     int error;
   };
   const Case cases[] = {
-      {nullptr, 53},
-      {"4\r\n\"One\"\r\n\"Two\"\r\n\"Three\"\r\n", 62},
-      {"-1\r\n", 9},
-      {"2.5\r\n\"One\"\r\n\"Two\"\r\n\"Three\"\r\n", 9},
-      {"300\r\n\"One\"\r\n", 62},
+      {nullptr, dos::file_not_found},
+      {"4\r\n\"One\"\r\n\"Two\"\r\n\"Three\"\r\n", dos::input_past_end},
+      {"-1\r\n", dos::subscript_range},
+      {"2.5\r\n\"One\"\r\n\"Two\"\r\n\"Three\"\r\n", dos::subscript_range},
+      {"300\r\n\"One\"\r\n", dos::input_past_end},
   };
   for (const Case& k : cases) {
     Chooser c("");

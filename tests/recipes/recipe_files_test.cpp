@@ -113,7 +113,7 @@ TEST(RecipeFile, ShortFilesReadAsTheirEndTestsAllow) {
 
   // The same with notes announced: the first note runs past the end.
   k.put("SHOR.BRD", std::string("5,2,1.5\r\n") + kThreeLines);
-  EXPECT_EQ(error_of([&] { read_recipe_file(p, "Short", r); }), 62);
+  EXPECT_EQ(error_of([&] { read_recipe_file(p, "Short", r); }), dos::input_past_end);
 
   // Notes missing: the count stays, the missing notes are empty.
   r.notes[1] = "old note";
@@ -125,7 +125,7 @@ TEST(RecipeFile, ShortFilesReadAsTheirEndTestsAllow) {
 
   // A record cut short at the very end of the file.
   k.put("SHOR.BRD", "2,0,1\r\n\"flour\",2,\"3\",\"cups\"\r\n\"salt\",3\r\n");
-  EXPECT_EQ(error_of([&] { read_recipe_file(p, "Short", r); }), 62);
+  EXPECT_EQ(error_of([&] { read_recipe_file(p, "Short", r); }), dos::input_past_end);
 
   // Records after the last counted note are never read.
   k.put("SHOR.BRD", std::string("1,1,2\r\n") + kThreeLines);
@@ -139,7 +139,7 @@ TEST(RecipeFile, ShortFilesReadAsTheirEndTestsAllow) {
   EXPECT_EQ(r.ingredient_count, 0);
 
   k.remove("SHOR.BRD");
-  EXPECT_EQ(error_of([&] { read_recipe_file(p, "Short", r); }), 53);
+  EXPECT_EQ(error_of([&] { read_recipe_file(p, "Short", r); }), dos::file_not_found);
 }
 
 TEST(RecipeFile, CountsThatDoNotFitTheTablesAreError9) {
@@ -152,7 +152,7 @@ TEST(RecipeFile, CountsThatDoNotFitTheTablesAreError9) {
   for (const std::string& header : headers) {
     k.put("OVER.BRD", header + forty_one);
     RecipeFile r;
-    EXPECT_EQ(error_of([&] { read_recipe_file(p, "Oversized", r); }), 9) << header;
+    EXPECT_EQ(error_of([&] { read_recipe_file(p, "Oversized", r); }), dos::subscript_range) << header;
     EXPECT_EQ(r.ingredients[0].ingredient_name, "") << header;  // nothing of the records was taken in
   }
   // Forty ingredients and ten notes fit.
@@ -169,10 +169,10 @@ TEST(RecipeFile, CountsThatDoNotFitTheTablesAreError9) {
   for (float count : {41.0f, -1.0f, 2.5f, 1e9f}) {
     RecipeFile w;
     w.ingredient_count = count;
-    EXPECT_EQ(error_of([&] { write_recipe_file(p, "Never", w); }), 9);
+    EXPECT_EQ(error_of([&] { write_recipe_file(p, "Never", w); }), dos::subscript_range);
     w.ingredient_count = 0;
     w.note_count = count > 40 ? 11 : count;
-    EXPECT_EQ(error_of([&] { write_recipe_file(p, "Never", w); }), 9);
+    EXPECT_EQ(error_of([&] { write_recipe_file(p, "Never", w); }), dos::subscript_range);
   }
   EXPECT_FALSE(k.has("NEVE.BRD"));
 }
@@ -195,7 +195,7 @@ TEST(RecipeNames, WritesAndReadsTheList) {
   k.put("BREAD.NAM", "0\r\n");
   EXPECT_EQ(read_recipe_names(p, back, NameListRead::exact_count), 0);
   k.remove("BREAD.NAM");
-  EXPECT_EQ(error_of([&] { read_recipe_names(p, back, NameListRead::first_200); }), 53);
+  EXPECT_EQ(error_of([&] { read_recipe_names(p, back, NameListRead::first_200); }), dos::file_not_found);
 }
 
 TEST(RecipeNames, ShortListsFailOrStopByTheReadersRule) {
@@ -204,8 +204,8 @@ TEST(RecipeNames, ShortListsFailOrStopByTheReadersRule) {
   k.put("BREAD.NAM", "4\r\n\"One\"\r\n\"Two\"\r\n\"Three\"\r\n");
   RecipeNameList list;
   list.recipe_names[4] = "kept";
-  EXPECT_EQ(error_of([&] { read_recipe_names(p, list, NameListRead::exact_count); }), 62);
-  EXPECT_EQ(error_of([&] { read_recipe_names(p, list, NameListRead::first_200); }), 62);
+  EXPECT_EQ(error_of([&] { read_recipe_names(p, list, NameListRead::exact_count); }), dos::input_past_end);
+  EXPECT_EQ(error_of([&] { read_recipe_names(p, list, NameListRead::first_200); }), dos::input_past_end);
   EXPECT_EQ(read_recipe_names(p, list, NameListRead::stop_at_end), 4);
   EXPECT_EQ(list.recipe_names[3], "Three");
   EXPECT_EQ(list.recipe_names[4], "kept");
@@ -223,8 +223,8 @@ TEST(RecipeNames, CountsBeyondTheTable) {
   for (int n = 1; n <= 201; ++n) names += "\"Loaf " + std::to_string(n) + "\"\r\n";
   k.put("BREAD.NAM", "201\r\n" + names);
   RecipeNameList list;
-  EXPECT_EQ(error_of([&] { read_recipe_names(p, list, NameListRead::exact_count); }), 9);
-  EXPECT_EQ(error_of([&] { read_recipe_names(p, list, NameListRead::stop_at_end); }), 9);
+  EXPECT_EQ(error_of([&] { read_recipe_names(p, list, NameListRead::exact_count); }), dos::subscript_range);
+  EXPECT_EQ(error_of([&] { read_recipe_names(p, list, NameListRead::stop_at_end); }), dos::subscript_range);
   // The chooser's read takes the first 200 and keeps the count as read.
   EXPECT_EQ(read_recipe_names(p, list, NameListRead::first_200), 201);
   EXPECT_EQ(list.recipe_names[200], "Loaf 200");
@@ -234,10 +234,10 @@ TEST(RecipeNames, CountsBeyondTheTable) {
   for (const char* count : {"-1", "2.5", "-0.5"}) {
     k.put("BREAD.NAM", std::string(count) + "\r\n" + names);
     for (NameListRead rule : {NameListRead::exact_count, NameListRead::first_200, NameListRead::stop_at_end})
-      EXPECT_EQ(error_of([&] { read_recipe_names(p, list, rule); }), 9) << count;
+      EXPECT_EQ(error_of([&] { read_recipe_names(p, list, rule); }), dos::subscript_range) << count;
   }
   list.recipe_count = 201;
   k.put("BREAD.NAM", "0\r\n");
-  EXPECT_EQ(error_of([&] { write_recipe_names(p, list); }), 9);
+  EXPECT_EQ(error_of([&] { write_recipe_names(p, list); }), dos::subscript_range);
   EXPECT_EQ(k.get("BREAD.NAM"), "0\r\n");
 }

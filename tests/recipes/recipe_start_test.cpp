@@ -3,6 +3,8 @@
 #include "recipes/recipe_program.h"
 #include "tests/support/kitchen.h"
 
+using dos::Colour;
+
 using crumb::test::Kitchen;
 
 using crumb::test::PauseWatcher;
@@ -44,12 +46,12 @@ TEST(RecipeStart, ErrorScreenForEachFailure) {
     }
     EXPECT_EQ(p.at_pause[15].substr(27, 22 + std::string(c.number).size()),
               std::string("The Error number is : ") + c.number);
-    // The closing lines on a fresh backdrop, 12 on 6.
+    // The closing lines on a fresh backdrop, light red on brown.
     EXPECT_EQ(p.text(12, 20, 23), "Please hold on.........");
     EXPECT_EQ(p.text(14, 20, 32), "      ......loading Main Module.");
     EXPECT_EQ(p.text(16, 28, 10), std::string(10, '\xb4'));
-    EXPECT_EQ(p.video().at(1, 1), (dos::Cell{179, 12, 6}));
-    EXPECT_EQ(p.video().at(12, 20), (dos::Cell{'P', 0, 7}));
+    EXPECT_EQ(p.video().at(1, 1), (dos::Cell{179, Colour::light_red, Colour::brown}));
+    EXPECT_EQ(p.video().at(12, 20), (dos::Cell{'P', Colour::black, Colour::light_grey}));
   }
 }
 
@@ -62,8 +64,14 @@ TEST(RecipeStart, Row14ByErrorNumber) {
     int number;
     std::string row14;
   };
-  const Case cases[] = {{53, kFile},    {20, ""}, {21, kPrinter}, {27, kPrinter},
-                        {29, kPrinter}, {30, ""}, {9, ""},        {64, ""}};
+  const Case cases[] = {{dos::file_not_found, kFile},
+                        {20, ""},
+                        {21, kPrinter},
+                        {dos::out_of_paper, kPrinter},
+                        {29, kPrinter},
+                        {30, ""},
+                        {dos::subscript_range, ""},
+                        {dos::bad_file_name, ""}};
   for (const Case& c : cases) {
     Kitchen k;
     PauseWatcher p(k.dir());
@@ -95,7 +103,7 @@ TEST(RecipeStart, NoHubToReturnToEndsWithTheError) {
   Kitchen k(false);
   PauseWatcher p(k.dir());
   k.put("CHECK.NUM", "2,0\r\n");
-  EXPECT_EQ(crumb::test::error_of([&] { crumb::run_recipe_task(p); }), 53);
+  EXPECT_EQ(crumb::test::error_of([&] { crumb::run_recipe_task(p); }), dos::file_not_found);
   // First the task's error (0), then the failed switch (53), then out.
   EXPECT_EQ(p.pauses, 2);
   EXPECT_EQ(trimmed(p.at_pause[13].substr(27, 25)), "    ..... FILE not found!");
