@@ -38,8 +38,6 @@ enum class Scan : int {
 };
 
 inline Key extended_key(Scan scan) { return Key{'\0', static_cast<char>(scan)}; }
-// The same from a bare code, as a decoder table holds them.
-inline Key extended_key(int scan) { return extended_key(static_cast<Scan>(scan)); }
 inline bool is_extended(const Key& k) { return k.size() == 2 && k[0] == '\0'; }
 inline Scan scan_code(const Key& k) {
   return is_extended(k) ? static_cast<Scan>(static_cast<unsigned char>(k[1])) : Scan::none;

@@ -9,69 +9,72 @@ namespace {
 constexpr std::uint8_t kEsc = 0x1B;
 constexpr size_t kLongestSequence = 32;  // anything longer is junk, not a key
 
-Key unknown_key() { return extended_key(kUnknownScan); }
+Key unknown_key() { return extended_key(Scan::none); }
 
-// Scan codes of the "ESC [ n ~" keys (VT220 style, as xterm, the Linux
-// console, rxvt and tmux send them).
-int tilde_scan(int n) {
+// F1 to F10 by their number.
+Scan function_key(int n) { return static_cast<Scan>(static_cast<int>(Scan::f1) + n - 1); }
+
+// The "ESC [ n ~" keys (VT220 style, as xterm, the Linux console, rxvt and
+// tmux send them); Scan::none for a number that names no key.
+Scan tilde_scan(int n) {
   switch (n) {
     case 1:
     case 7:
-      return 71;  // Home (7: rxvt)
+      return Scan::home;  // 7: rxvt
     case 2:
-      return 82;  // Ins
+      return Scan::insert;
     case 3:
-      return 83;  // Del
+      return Scan::del;
     case 4:
     case 8:
-      return 79;  // End (8: rxvt)
+      return Scan::end;  // 8: rxvt
     case 5:
-      return 73;  // PgUp
+      return Scan::page_up;
     case 6:
-      return 81;  // PgDn
+      return Scan::page_down;
     case 11:
     case 12:
     case 13:
     case 14:
     case 15:
-      return 59 + (n - 11);  // F1-F5
+      return function_key(1 + n - 11);  // F1-F5
     case 17:
     case 18:
     case 19:
     case 20:
     case 21:
-      return 64 + (n - 17);  // F6-F10
+      return function_key(6 + n - 17);  // F6-F10
     case 23:
-      return 133;  // F11
+      return Scan::f11;
     case 24:
-      return 134;  // F12
+      return Scan::f12;
     default:
-      return -1;
+      return Scan::none;
   }
 }
 
-// Scan codes of the keys named by a final letter (CSI and SS3 forms alike).
-int letter_scan(char final) {
+// The keys named by a final letter (CSI and SS3 forms alike).
+Scan letter_scan(char final) {
   switch (final) {
     case 'A':
-      return 72;
+      return Scan::up;
     case 'B':
-      return 80;
+      return Scan::down;
     case 'C':
-      return 77;
+      return Scan::right;
     case 'D':
-      return 75;
+      return Scan::left;
     case 'H':
-      return 71;
+      return Scan::home;
     case 'F':
-      return 79;
+      return Scan::end;
     case 'P':
     case 'Q':
     case 'R':
     case 'S':
-      return 59 + (final - 'P');  // F1-F4
+      return function_key(1 + final - 'P');  // F1-F4
     default:
-      return -1;
+      return Scan::none;
   }
 }
 
@@ -94,14 +97,14 @@ bool only_parameters(std::string_view params) {
 }
 
 // Pre: seq is a complete sequence starting with ESC.
-int scan_of_sequence(const std::string& seq) {
+Scan scan_of_sequence(const std::string& seq) {
   const char intro = seq[1];
   const char final = seq.back();
   const std::string_view params(seq.data() + 2, seq.size() - 3);
   if (intro == '[' && seq.size() == 4 && seq[2] == '[') {  // Linux console F1-F5
-    return final >= 'A' && final <= 'E' ? 59 + (final - 'A') : -1;
+    return final >= 'A' && final <= 'E' ? function_key(1 + final - 'A') : Scan::none;
   }
-  if (!only_parameters(params)) return -1;  // private forms ("?", "<", ">") are no keys
+  if (!only_parameters(params)) return Scan::none;  // private forms ("?", "<", ">") are no keys
   if (intro == '[' && final == '~') return tilde_scan(first_parameter(params));
   return letter_scan(final);
 }
@@ -215,10 +218,10 @@ void KeyDecoder::continue_escape(std::uint8_t byte) {
 }
 
 void KeyDecoder::finish_escape() {
-  const int scan = overlong_ ? -1 : scan_of_sequence(seq_);
+  const Scan scan = overlong_ ? Scan::none : scan_of_sequence(seq_);
   seq_.clear();
   overlong_ = false;
-  emit(scan < 0 ? unknown_key() : extended_key(scan));
+  emit(extended_key(scan));
 }
 
 void KeyDecoder::continue_utf8(std::uint8_t byte) {

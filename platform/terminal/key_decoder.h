@@ -13,9 +13,8 @@ namespace dos {
 
 // A lone Esc is told from the start of a sequence by this much silence.
 constexpr int kEscTimeoutMs = 40;
-// What an unknown but complete sequence gives: one extended key that no
-// screen acts on, so "any key" screens still see a key press.
-constexpr int kUnknownScan = 0;
+// An unknown but complete sequence gives one extended key of Scan::none,
+// which no screen acts on, so "any key" screens still see a key press.
 
 class KeyDecoder {
  public:

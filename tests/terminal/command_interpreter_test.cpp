@@ -45,7 +45,8 @@ TEST(CommandInterpreter, ExitWordScriptsEndTheInterpreter) {
     const std::string_view script = dos::exit_word_script(c.how);
     ASSERT_EQ(::write(fd, script.data(), script.size()), static_cast<ssize_t>(script.size()));
     ::close(fd);
-    const std::string cmd = std::string("HOME=/nonexistent ") + c.shell + " -c '. " + path + "; EXIT 7; exit 1'";
+    const std::string cmd =
+        std::string("HOME=/nonexistent ") + c.shell + " -c '. " + path + "; EXIT 7; exit 1'";
     const int status = std::system(cmd.c_str());
     ::unlink(path);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << c.shell;

@@ -7,6 +7,7 @@
 using dos::extended_key;
 using dos::Key;
 using dos::KeyDecoder;
+using dos::Scan;
 
 namespace {
 
@@ -21,10 +22,10 @@ std::vector<Key> decode(std::string_view bytes) {
   return keys;
 }
 
-const Key kEsc(1, '\x1b');
-const Key kUnknown = extended_key(dos::kUnknownScan);
+const Key kEsc = dos::key_esc;
+const Key kUnknown = extended_key(dos::Scan::none);
 Key ch(char c) { return Key(1, c); }
-Key ext(int scan) { return extended_key(scan); }
+Key ext(dos::Scan scan) { return extended_key(scan); }
 
 struct Case {
   const char* what;
@@ -41,7 +42,7 @@ void check(const std::vector<Case>& cases) {
 TEST(KeyDecoder, PlainBytes) {
   check({
       {"letter", "a", {ch('a')}},
-      {"Enter is CR", "\r", {ch(13)}},
+      {"Enter is CR", "\r", {dos::key_enter}},
       {"LF is Enter too", "\n", {ch(13)}},
       {"DEL is Backspace", "\x7f", {ch(8)}},
       {"BS is Backspace", "\x08", {ch(8)}},
@@ -54,40 +55,60 @@ TEST(KeyDecoder, PlainBytes) {
 
 TEST(KeyDecoder, XtermSequences) {
   check({
-      {"up", "\x1b[A", {ext(72)}},          {"down", "\x1b[B", {ext(80)}},
-      {"right", "\x1b[C", {ext(77)}},       {"left", "\x1b[D", {ext(75)}},
-      {"up, cursor keys mode", "\x1bOA", {ext(72)}},
-      {"home", "\x1b[H", {ext(71)}},        {"end", "\x1b[F", {ext(79)}},
-      {"home SS3", "\x1bOH", {ext(71)}},    {"end SS3", "\x1bOF", {ext(79)}},
-      {"F1", "\x1bOP", {ext(59)}},          {"F4", "\x1bOS", {ext(62)}},
-      {"F5", "\x1b[15~", {ext(63)}},        {"F6", "\x1b[17~", {ext(64)}},
-      {"F10", "\x1b[21~", {ext(68)}},       {"F11", "\x1b[23~", {ext(133)}},
-      {"F12", "\x1b[24~", {ext(134)}},      {"Ins", "\x1b[2~", {ext(82)}},
-      {"Del", "\x1b[3~", {ext(83)}},        {"PgUp", "\x1b[5~", {ext(73)}},
-      {"PgDn", "\x1b[6~", {ext(81)}},
-      {"Ctrl+Up", "\x1b[1;5A", {ext(72)}},  {"Shift+F1", "\x1b[1;2P", {ext(59)}},
-      {"Ctrl+F5", "\x1b[15;5~", {ext(63)}}, {"Alt+Del", "\x1b[3;3~", {ext(83)}},
-      {"Shift+End", "\x1b[1;2F", {ext(79)}},
+      {"up", "\x1b[A", {ext(Scan::up)}},
+      {"down", "\x1b[B", {ext(Scan::down)}},
+      {"right", "\x1b[C", {ext(Scan::right)}},
+      {"left", "\x1b[D", {ext(Scan::left)}},
+      {"up, cursor keys mode", "\x1bOA", {ext(Scan::up)}},
+      {"home", "\x1b[H", {ext(Scan::home)}},
+      {"end", "\x1b[F", {ext(Scan::end)}},
+      {"home SS3", "\x1bOH", {ext(Scan::home)}},
+      {"end SS3", "\x1bOF", {ext(Scan::end)}},
+      {"F1", "\x1bOP", {ext(Scan::f1)}},
+      {"F4", "\x1bOS", {ext(Scan::f4)}},
+      {"F5", "\x1b[15~", {ext(Scan::f5)}},
+      {"F6", "\x1b[17~", {ext(Scan::f6)}},
+      {"F10", "\x1b[21~", {ext(Scan::f10)}},
+      {"F11", "\x1b[23~", {ext(Scan::f11)}},
+      {"F12", "\x1b[24~", {ext(Scan::f12)}},
+      {"Ins", "\x1b[2~", {ext(Scan::insert)}},
+      {"Del", "\x1b[3~", {ext(Scan::del)}},
+      {"PgUp", "\x1b[5~", {ext(Scan::page_up)}},
+      {"PgDn", "\x1b[6~", {ext(Scan::page_down)}},
+      {"Ctrl+Up", "\x1b[1;5A", {ext(Scan::up)}},
+      {"Shift+F1", "\x1b[1;2P", {ext(Scan::f1)}},
+      {"Ctrl+F5", "\x1b[15;5~", {ext(Scan::f5)}},
+      {"Alt+Del", "\x1b[3;3~", {ext(Scan::del)}},
+      {"Shift+End", "\x1b[1;2F", {ext(Scan::end)}},
   });
 }
 
 TEST(KeyDecoder, LinuxConsoleAndRxvtSequences) {
   check({
-      {"F1", "\x1b[[A", {ext(59)}},  {"F5", "\x1b[[E", {ext(63)}},  {"Home", "\x1b[1~", {ext(71)}},
-      {"End", "\x1b[4~", {ext(79)}}, {"F6", "\x1b[17~", {ext(64)}}, {"up", "\x1b[A", {ext(72)}},
-      {"rxvt Home", "\x1b[7~", {ext(71)}}, {"rxvt End", "\x1b[8~", {ext(79)}},
-      {"rxvt F1", "\x1b[11~", {ext(59)}},  {"rxvt F4", "\x1b[14~", {ext(62)}},
+      {"F1", "\x1b[[A", {ext(Scan::f1)}},
+      {"F5", "\x1b[[E", {ext(Scan::f5)}},
+      {"Home", "\x1b[1~", {ext(Scan::home)}},
+      {"End", "\x1b[4~", {ext(Scan::end)}},
+      {"F6", "\x1b[17~", {ext(Scan::f6)}},
+      {"up", "\x1b[A", {ext(Scan::up)}},
+      {"rxvt Home", "\x1b[7~", {ext(Scan::home)}},
+      {"rxvt End", "\x1b[8~", {ext(Scan::end)}},
+      {"rxvt F1", "\x1b[11~", {ext(Scan::f1)}},
+      {"rxvt F4", "\x1b[14~", {ext(Scan::f4)}},
       {"unknown console key", "\x1b[[Z", {kUnknown}},
   });
 }
 
 TEST(KeyDecoder, TmuxSequences) {
   check({
-      {"Home", "\x1b[1~", {ext(71)}},      {"End", "\x1b[4~", {ext(79)}},
-      {"up, cursor keys mode", "\x1bOA", {ext(72)}},
-      {"Ctrl+Left", "\x1b[1;5D", {ext(75)}}, {"F1", "\x1bOP", {ext(59)}},
-      {"F12", "\x1b[24~", {ext(134)}},     {"PgDn", "\x1b[6~", {ext(81)}},
-      {"keys in one read", "a\x1b[Bb\x1bOPc", {ch('a'), ext(80), ch('b'), ext(59), ch('c')}},
+      {"Home", "\x1b[1~", {ext(Scan::home)}},
+      {"End", "\x1b[4~", {ext(Scan::end)}},
+      {"up, cursor keys mode", "\x1bOA", {ext(Scan::up)}},
+      {"Ctrl+Left", "\x1b[1;5D", {ext(Scan::left)}},
+      {"F1", "\x1bOP", {ext(Scan::f1)}},
+      {"F12", "\x1b[24~", {ext(Scan::f12)}},
+      {"PgDn", "\x1b[6~", {ext(Scan::page_down)}},
+      {"keys in one read", "a\x1b[Bb\x1bOPc", {ch('a'), ext(Scan::down), ch('b'), ext(Scan::f1), ch('c')}},
   });
 }
 
@@ -108,7 +129,7 @@ TEST(KeyDecoder, EscBeforeAnythingButABracketOrOIsAlone) {
   check({
       {"lone", "\x1b", {kEsc}},
       {"twice", "\x1b\x1b", {kEsc, kEsc}},
-      {"then a sequence", "\x1b\x1b[A", {kEsc, ext(72)}},
+      {"then a sequence", "\x1b\x1b[A", {kEsc, ext(Scan::up)}},
       {"then Enter", "\x1b\r", {kEsc, ch(13)}},
       {"then Backspace", "\x1b\x7f", {kEsc, ch(8)}},
       {"then a letter typed ahead", "\x1bx", {kEsc, ch('x')}},
@@ -126,7 +147,10 @@ TEST(KeyDecoder, TypedUtf8ArrivesAsItsCodePageByte) {
       {"euro: no glyph", "\xe2\x82\xac", {}},
       {"emoji: no glyph", "\xf0\x9f\x98\x80", {}},
       {"note glyph of byte 13 never acts as Enter", "\xe2\x99\xaa", {}},
-      {"broken character, then a letter", "\xc3" "a", {ch('a')}},
+      {"broken character, then a letter",
+       "\xc3"
+       "a",
+       {ch('a')}},
       {"overlong form", "\xe0\x82\xa9", {}},
       {"stray continuation", "\xa9x", {ch('x')}},
       {"between letters", "9\xc2\xbd\"", {ch('9'), ch('\xab'), ch('"')}},
@@ -155,7 +179,7 @@ TEST(KeyDecoder, EscTimeoutAtItsBoundary) {
     d.feed('[', limit - 1);
     d.feed('A', 2 * limit - 2);
     ASSERT_TRUE(d.next(k));
-    EXPECT_EQ(k, ext(72));
+    EXPECT_EQ(k, ext(Scan::up));
     EXPECT_FALSE(d.next(k));
   }
   {  // Esc, then '[' typed after the timeout: two keys

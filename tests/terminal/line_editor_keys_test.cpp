@@ -15,8 +15,10 @@ void type(dos::ScriptedPlatform& p, std::string_view bytes) {
   dos::KeyDecoder d;
   std::int64_t t = 0;
   for (char c : bytes) {
-    if (c == '|') t += 1000;
-    else d.feed(static_cast<std::uint8_t>(c), t);
+    if (c == '|')
+      t += 1000;
+    else
+      d.feed(static_cast<std::uint8_t>(c), t);
   }
   d.tick(t + 1000);
   dos::Key k;
@@ -41,11 +43,17 @@ TEST(LineEditorOnTerminalKeys, Answers) {
   };
   const Case cases[] = {
       {"arrows and Del type nothing", "\x1b[DRye\x1b[3~\x1bOC Bread\r", "Rye Bread", 0},
-      {"DEL erases", "Ryx\x7f" "e\r", "Rye", 0},
+      {"DEL erases",
+       "Ryx\x7f"
+       "e\r",
+       "Rye", 0},
       {"Esc clears the answer", "abc\x1b|x\r", "x", 0},
       {"LF ends the answer", "Oat\n", "Oat", 0},
       {"typed one half", "9\xc2\xbd cups\r", "9\xab cups", 0},
-      {"function key then comma answer refused", "\x1b[[A" "a,b\rab\r", "ab", 1},
+      {"function key then comma answer refused",
+       "\x1b[[A"
+       "a,b\rab\r",
+       "ab", 1},
       {"unknown sequence leaves no letters", "\x1b[Zab\r", "ab", 0},
   };
   for (const Case& c : cases) {
@@ -66,7 +74,8 @@ TEST(LineEditorOnTerminalKeys, NumberRefusals) {
     int refusals;
   };
   const Case cases[] = {
-      {"1,5\r7\r", 7, 1}, {"2x\r7\r", 7, 1}, {"2x\x7f\r", 2, 0}, {"\x1b[A.5\r", 0.5f, 0}, {"1\x1bOP 2\r7\r", 7, 1},
+      {"1,5\r7\r", 7, 1},      {"2x\r7\r", 7, 1},        {"2x\x7f\r", 2, 0},
+      {"\x1b[A.5\r", 0.5f, 0}, {"1\x1bOP 2\r7\r", 7, 1},
   };
   for (const Case& c : cases) {
     Kitchen k;

@@ -1,7 +1,6 @@
 #include "platform/terminal/printer.h"
 
 #include <fcntl.h>
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -127,8 +126,9 @@ TEST(Printer, CommandGetsNoDescriptorOfOurs) {
     if (fd > 2 && flags >= 0 && !(flags & FD_CLOEXEC)) ours.insert(std::to_string(fd));
   }
   const std::string script = k.dir() + "/lister";
-  k.put("lister", "#!/bin/sh\ncat >/dev/null\nexec >\"$1\"\nfor f in /proc/$$/fd/*; do n=${f##*/}; "
-                  "[ \"$n\" -gt 2 ] && [ -e \"$f\" ] && ! [ \"$f\" -ef \"$0\" ] && echo \"$n\"; done\nexit 0\n");
+  k.put("lister",
+        "#!/bin/sh\ncat >/dev/null\nexec >\"$1\"\nfor f in /proc/$$/fd/*; do n=${f##*/}; "
+        "[ \"$n\" -gt 2 ] && [ -e \"$f\" ] && ! [ \"$f\" -ef \"$0\" ] && echo \"$n\"; done\nexit 0\n");
   std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   EXPECT_EQ(fault_of(command({script, k.dir() + "/held"}), "x\r\n"), 0);
   std::set<std::string> held;

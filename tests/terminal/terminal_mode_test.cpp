@@ -24,7 +24,8 @@ TEST(TerminalMode, TextFormCarriesTheWholeMode) {
   EXPECT_EQ(cfgetospeed(&back), B38400);
 
   const std::string good = dos::mode_to_text(m);
-  for (std::string bad : {std::string(), std::string("x"), good + ":1", good.substr(0, good.size() - 2), "z" + good.substr(1)}) {
+  for (std::string bad : {std::string(), std::string("x"), good + ":1", good.substr(0, good.size() - 2),
+                          "z" + good.substr(1)}) {
     termios t = m;
     EXPECT_FALSE(dos::mode_from_text(bad, t)) << bad;
   }
@@ -44,7 +45,8 @@ TEST(TerminalMode, RawModeTakesKeysAsTyped) {
 }
 
 TEST(TerminalMode, KeysReadAheadTravelAsText) {
-  const std::deque<dos::Key> keys{"q", dos::extended_key(72), "\r", "\x82", dos::extended_key(0)};
+  const std::deque<dos::Key> keys{"q", dos::extended_key(dos::Scan::up), dos::key_enter, "\x82",
+                                  dos::extended_key(dos::Scan::none)};
   EXPECT_EQ(dos::keys_to_text(keys), "71,0048,0d,82,0000");
   EXPECT_EQ(dos::keys_from_text(dos::keys_to_text(keys)), keys);
   EXPECT_TRUE(dos::keys_from_text("").empty());

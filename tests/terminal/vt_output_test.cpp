@@ -37,7 +37,8 @@ dos::ShownScreen fresh() {
 TEST(Cp437Glyphs, MatchGlibcIconvOutsideTheControlRange) {
   for (int b = 0x20; b < 256; ++b) {
     if (b == 0x7F) continue;
-    EXPECT_EQ(dos::cp437_glyph(static_cast<std::uint8_t>(b)), iconv_cp437(static_cast<unsigned char>(b))) << b;
+    EXPECT_EQ(dos::cp437_glyph(static_cast<std::uint8_t>(b)), iconv_cp437(static_cast<unsigned char>(b)))
+        << b;
   }
 }
 
@@ -88,7 +89,8 @@ TEST(VtOutput, DosColoursToSgr) {
     auto shown = fresh();
     p.color(fg, 15);  // background taken modulo 8: 7, white as 47
     p.print("x");
-    std::string want = "\x1b[1;1H\x1b[0;" + std::string(fg >= 16 ? "5;" : "") + std::to_string(ansi_fg[fg % 16]) + ";47mx";
+    std::string want =
+        "\x1b[1;1H\x1b[0;" + std::string(fg >= 16 ? "5;" : "") + std::to_string(ansi_fg[fg % 16]) + ";47mx";
     EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16), want) << fg;
   }
 }
@@ -129,7 +131,8 @@ TEST(VtOutput, PositionsAfterColumn80AndAfterAClear) {
   auto shown = fresh();
   p.locate(1, 80);
   p.print("ab");  // b wraps to row 2
-  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16), "\x1b[1;80H\x1b[0;37;40ma\x1b[2;1Hb");
+  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16),
+            "\x1b[1;80H\x1b[0;37;40ma\x1b[2;1Hb");
   dos::forget_shown(shown, true);
   shown.cursor_visible = 0;
   EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16),
