@@ -31,11 +31,11 @@ struct RecipeProgram {
   PersonalInfo person;
 };
 
-// The program's start: backdrop light red on brown, the trap armed, the task
-// that "check.num" names, the closing lines and the switch to the hub. A
-// second failure inside the trap leaves as a DosError for the platform's
+// The program's start: backdrop light red on brown, then the task frame
+// (common/task_program.h) with the one task built so far, reading a recipe.
+// A second failure inside the trap leaves as a DosError for the platform's
 // report.
-void run_recipe_task(dos::Platform& platform);
+[[noreturn]] void run_recipe_task(dos::Platform& platform);
 
 // The error screen: backdrop, error lines, a two-second pause, the way home.
 [[noreturn]] void recipe_error_trap(RecipeProgram& program, int error_number);
