@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "common/key_hints.h"
 #include "common/printer_lines.h"
 #include "common/screen_text.h"
 #include "recipes/print_handoff.h"
@@ -17,9 +18,7 @@ void show(dos::Platform& p, int row, int col, Colour fg, std::string_view text) 
   print_pieces(p, row, col, {{fg, text}});
 }
 
-void show_escape_hint(dos::Platform& p) {
-  print_pieces(p, 18, 26, {{Colour::red, " ESC "}, {Colour::black, " to return to Main menu"}});
-}
+void show_escape_hint(dos::Platform& p) { key_hint(p, 18, 26, " ESC ", " to return to Main menu"); }
 
 // A card's paper-out question. Y sends ESC "8" at once, so the sensor is
 // off for the card; false for Esc (nothing sent).
@@ -48,8 +47,7 @@ bool start_prompt(RecipeProgram& program) {
   dos::Platform& p = program.platform;
   draw_loaf_backdrop(p, program.backdrop);
   show(p, 10, 25, Colour::black, "To begin printing...........");
-  show(p, 12, 25, Colour::black, ".........press ");
-  show(p, 12, 40, Colour::red, "SPACE-BAR ");
+  key_hints(p, 12, 25, ".........press ", {{"SPACE-BAR ", ""}});
   show_escape_hint(p);
   return wait_for_key(p, dos::key_esc + " ") == " ";
 }

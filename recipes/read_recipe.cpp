@@ -1,5 +1,7 @@
 #include "recipes/read_recipe.h"
 
+#include "common/key_hints.h"
+#include "common/pager.h"
 #include "common/screen_text.h"
 #include "common/without_blanks.h"
 #include "recipes/loading_order.h"
@@ -11,18 +13,18 @@
 
 namespace crumb {
 
-using dos::Colour;
-
 namespace {
 
-constexpr int kFirstRow = 8;  // page_line 1
-constexpr int kPageLines = 13;
+constexpr int kFirstRow = 8;  // the first row of a page
+constexpr int kPageRows = 13;
 
-// The pages of one showing of the recipe.
+// The pages of one showing of the recipe. The rows are counted over the
+// whole showing; a line takes a row, and more where it runs on below.
 struct Pages {
   RecipeProgram& program;
   const std::string& recipe_name;
-  int page_line = 1;
+  int page = 0;
+  int row = 0;  // the next row to take
 
   void draw_title() {
     dos::Platform& p = program.platform;
@@ -36,10 +38,9 @@ struct Pages {
   // the line then takes up so that the next line does not cover it.
   void tab_to(int col) {
     dos::Platform& p = program.platform;
-    const int row = p.video().row;
     if (p.video().col > col) {
-      ++page_line;
-      p.locate(row + 1, col);
+      ++row;
+      p.locate(p.video().row + 1, col);
       return;
     }
     p.print_char(' ', col - p.video().col);
@@ -51,44 +52,43 @@ struct Pages {
   void print_name(std::string_view name) {
     dos::Platform& p = program.platform;
     for (;;) {
-      const int row = p.video().row;
+      const int screen_row = p.video().row;
       const auto room = static_cast<size_t>(dos::kCols + 1 - p.video().col);
-      if (name.size() <= room || row == dos::kRows) {
+      if (name.size() <= room || screen_row == dos::kRows) {
         print_in_row(p, name);
         return;
       }
       p.print(name.substr(0, room));
       name.remove_prefix(room);
-      ++page_line;
-      p.locate(row + 1, 36);
+      ++row;
+      p.locate(screen_row + 1, 36);
     }
   }
 
   // Prints line i (0-based) at the page's next row; false when the baker
-  // leaves at the page break that follows the thirteenth row.
+  // leaves at the page break that follows the page's last row, whether or
+  // not another line comes.
   bool show_ingredient_line(int i) {
     dos::Platform& p = program.platform;
     const IngredientLine& line = program.recipe.ingredients[i];
-    print_at(p, page_line + kFirstRow - 1, 23, without_blanks(line.amount));
+    print_at(p, kFirstRow + row - first_line(page, kPageRows), 23, without_blanks(line.amount));
     tab_to(29);
     p.print(line.measure);
     tab_to(36);
     print_name(line.ingredient_name);
-    ++page_line;
-    if (page_line > kPageLines) return ingredient_page_break();
+    ++row;
+    if (page_of(row, kPageRows) > page) return ingredient_page_break();
     return true;
   }
 
   bool ingredient_page_break() {
     dos::Platform& p = program.platform;
-    print_pieces(p, 23, 13,
-                 {{Colour::black, "Press "},
-                  {Colour::red, " SPACE-BAR "},
-                  {Colour::black, " for more ingredients or"},
-                  {Colour::red, " ESC "},
-                  {Colour::black, " for Main menu"}});
+    key_hints(p, 23, 13, "Press ",
+              {{" SPACE-BAR ", " for more ingredients or"}, {" ESC ", " for Main menu"}});
     if (wait_for_key(p, " " + dos::key_esc) == dos::key_esc) return false;
-    page_line = 1;
+    // Rows a long last line ran on into are not carried to the next page.
+    ++page;
+    row = first_line(page, kPageRows);
     draw_loaf_backdrop(p, program.backdrop);
     draw_title();
     return true;
@@ -104,10 +104,10 @@ struct Pages {
     for (int k = 1; k <= notes; ++k) {
       print_at(p, 9 + k, 14, program.recipe.notes[k - 1]);
     }
-    print_pieces(p, 23, 7, {{Colour::red, " SPACE "}, {Colour::black, " - last "}});
-    print_pieces(p, 23, 25, {{Colour::red, " ESC "}, {Colour::black, " - Main menu"}});
-    print_pieces(p, 23, 45, {{Colour::red, " P "}, {Colour::black, " - Print"}});
-    print_pieces(p, 23, 60, {{Colour::red, " A "}, {Colour::black, " - another"}});
+    key_hint(p, 23, 7, " SPACE ", " - last ");
+    key_hint(p, 23, 25, " ESC ", " - Main menu");
+    key_hint(p, 23, 45, " P ", " - Print");
+    key_hint(p, 23, 60, " A ", " - another");
     const dos::Key key = wait_for_key(p, " " + dos::key_esc + "PpAa");
     return key == "a" ? "A" : key == "p" ? "P" : key;
   }
@@ -145,8 +145,7 @@ bool show_recipe(RecipeProgram& program, const MachineChoice& choice, const std:
       });
   if (left) return false;
 
-  print_pieces(p, 23, 25,
-               {{Colour::black, "Press "}, {Colour::red, " SPACE-BAR "}, {Colour::black, " for next slice"}});
+  key_hints(p, 23, 25, "Press ", {{" SPACE-BAR ", " for next slice"}});
   wait_for_key(p, " ");
   return true;
 }

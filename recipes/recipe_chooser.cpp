@@ -1,7 +1,9 @@
 #include "recipes/recipe_chooser.h"
 
 #include "common/basic_round.h"
+#include "common/key_hints.h"
 #include "common/number_text.h"
+#include "common/pager.h"
 #include "common/screen_text.h"
 
 namespace crumb {
@@ -12,41 +14,27 @@ namespace {
 
 constexpr int kPageSize = 10;
 
-struct Page {
-  int last = 0;       // the name last shown, or one past the list when it ended
-  bool more = false;  // a full page with names after it
-};
-
-// Draws a page from name `first` on: the title, up to ten names, the prompt
-// and the Esc hint, leaving the cursor at the entry.
-Page show_page(RecipeProgram& program, int first, int count) {
+// Draws page `page` of the list: the title, its names, the prompt and the
+// Esc hint, leaving the cursor at the entry.
+void show_page(RecipeProgram& program, int page, int count) {
   dos::Platform& p = program.platform;
   draw_loaf_backdrop(p, program.backdrop);
   print_at(p, 4, 31, "Choose the Recipe");
   print_at(p, 5, 31, std::string(17, '~'));
-  int k = first;
-  bool full = false;
-  for (; k <= count; ++k) {
-    p.locate(k - first + 11, 25);
+  const PageLines lines = page_lines(count, kPageSize, page);
+  for (int line = lines.first; line < lines.end; ++line) {
+    const int k = line + 1;  // the names are numbered from 1
+    p.locate(line - lines.first + 11, 25);
     p.color(Colour::red, Colour::light_grey);
     p.print(printed_number(static_cast<float>(k)));
     p.color(Colour::black, Colour::light_grey);
     print_in_row(p, ".  " + program.name_list.recipe_names[k]);
-    if (k % kPageSize == 0) {
-      full = true;
-      break;
-    }
   }
-  const Page page{k, full && count > k};
   print_at(p, 8, 25,
-           page.more ? "Choose recipe number or <0> for more" : "Choose recipe number to display     ");
-  p.locate(24, 32);
-  p.color(Colour::bright_white, Colour::blue);
-  p.print(" ESC ");
-  p.color(Colour::black, Colour::light_grey);
-  p.print(" for Main menu");
+           more_after(count, kPageSize, page) ? "Choose recipe number or <0> for more"
+                                              : "Choose recipe number to display     ");
+  key_hint(p, 24, 32, " ESC ", " for Main menu", {Colour::bright_white, Colour::blue});
   p.locate(8, 66);
-  return page;
 }
 
 // The first key of an entry; arrows and other extended keys type nothing.
@@ -65,9 +53,9 @@ RecipeChoice choose_recipe(RecipeProgram& program) {
   // A list grown past the table offers the names it holds room for.
   const int count = count_read > kMaxRecipeNames ? kMaxRecipeNames : static_cast<int>(count_read);
   RecipeChoice choice;
-  int first = 1;
+  int page = 0;
   for (;;) {
-    const Page page = show_page(program, first, count);
+    show_page(program, page, count);
     const dos::Key key = first_key(p);
     if (key == dos::key_esc) {
       choice.choice_status = "ESC";
@@ -78,8 +66,9 @@ RecipeChoice choose_recipe(RecipeProgram& program) {
     p.locate(8, 67);
     const std::string rest = p.input_text(" ");
     const auto value = static_cast<float>(text_value(key + rest));
+    // Past the last page come empty pages; the chooser never goes back.
     if (value == 0) {
-      first = page.last + 1;
+      ++page;
       continue;
     }
     // Only a value that rounds to a listed entry is taken (a half rounds to
