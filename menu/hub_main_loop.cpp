@@ -2,6 +2,7 @@
 #include "common/record_file.h"
 #include "menu/hub_error_trap.h"
 #include "menu/hub_program.h"
+#include "menu/hub_tools.h"
 #include "menu/hub_windows.h"
 #include "menu/menu_table.h"
 #include "menu/pull_down_menu.h"
@@ -59,14 +60,7 @@ const DispatchEntry* find_entry(int code) {
 // One pass: the menu, then the pick. Returns false when Exit ends the program.
 bool run_pass(HubProgram& hub) {
   dos::Platform& p = hub.platform;
-  PullDownStyle style;
-  style.menu_fg = dos::Colour::red;
-  style.menu_bg = dos::Colour::light_grey;
-  style.highlight_fg = dos::Colour::light_cyan;
-  style.top_row = 1;
-  style.show_clock = style.show_date = true;
-  style.bar_title = hub_bar_title(read_first_name(p));
-  style.fill_char = 185;
+  const PullDownStyle style{.bar_title = hub_bar_title(read_first_name(p))};
   const int code = pull_down_menu(p, menu_table, style);
   if (code == menu_cancelled) return true;
   const DispatchEntry* entry = find_entry(code);
