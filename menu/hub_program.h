@@ -1,4 +1,4 @@
-// The hub program: the menu bar, the dispatch of every pick, Exit and Shell.
+// The hub program: its state across passes and its main loop.
 #pragma once
 
 #include <string>
@@ -28,10 +28,5 @@ std::string hub_bar_title(std::string_view first_name);
 // holds no name, so a damaged file never sends every pass into the error
 // screen.
 std::string read_first_name(dos::Platform& platform);
-
-// The steps after the hand-off record is written. exit_to_dos returns when
-// the program is to end.
-void exit_to_dos(dos::Platform& platform);
-void shell_to_dos(dos::Platform& platform);
 
 }  // namespace crumb

@@ -22,6 +22,7 @@ void show_loading_box(dos::Platform& p) {
   draw_alert_box(p);
   print_at(p, 12, 27, "Please hold on.........");
   print_at(p, 14, 27, "     ...... loading module.");
+  p.present();  // seen while the next program or the tool gets going
 }
 
 }  // namespace crumb

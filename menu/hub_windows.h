@@ -15,7 +15,8 @@ void draw_alert_box(dos::Platform& platform);
 // one-column shadow; caption_esc_to_exit sets " Esc to exit " into the
 // bottom border at columns 57 to 69. Leaves the colours at light grey on blue.
 void draw_blue_window(dos::Platform& platform, int caption_mode);
-// The alert box with "Please hold on........." and its loading line.
+// The alert box with "Please hold on........." and its loading line, put
+// on the screen at once.
 void show_loading_box(dos::Platform& platform);
 
 }  // namespace crumb

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "menu/hub_program.h"
 #include "menu/menu_table.h"
 #include "tests/menu/hub_test_support.h"
@@ -37,7 +40,85 @@ int open_menu(const dos::ScriptedPlatform& p) {
   return -1;
 }
 
+// Keeps the hand-off record as it stood when the loading box first reached
+// the screen.
+class LoadingBoxWatcher : public WatchedPlatform {
+ public:
+  using WatchedPlatform::WatchedPlatform;
+  std::optional<std::string> record_at_box;
+
+  void present() override {
+    if (!record_at_box && loading_box_shown(*this)) record_at_box = read_file("CHECK.NUM");
+    WatchedPlatform::present();
+  }
+};
+
 }  // namespace
+
+TEST(HubDispatch, EveryPickWritesItsRecordAndShowsItsLoadingBoxBeforeItsAction) {
+  using enum crumb::MenuCode;
+  struct Case {
+    int code;
+    const char* record;
+    bool loading_box;
+    HubEnd end;
+    const char* program;  // the switch's file; "" for the hub's own steps
+  };
+  const Case cases[] = {
+      {item_program_help, "0,0\r\n", true, HubEnd::switched, "ovenlore.pgm"},
+      {item_bread_machine, "0,0\r\n", true, HubEnd::switched, "panfacts.pgm"},
+      {item_more_programs, "0,0\r\n", true, HubEnd::switched, "bakelist.pgm"},
+      {item_check_info, "1,8\r\n", false, HubEnd::switched, "setbench.sec"},
+      {item_personal_info, "1,9\r\n", false, HubEnd::switched, "setbench.sec"},
+      {item_machine_setup, "1,10\r\n", false, HubEnd::switched, "setbench.sec"},
+      {item_recipe_format, "1,11\r\n", false, HubEnd::switched, "setbench.sec"},
+      {item_read_recipes, "2,13\r\n", true, HubEnd::switched, "loafdesk.sec"},
+      {item_enter_recipe, "2,15\r\n", false, HubEnd::switched, "loafdesk.sec"},
+      {item_revise_recipe, "2,16\r\n", false, HubEnd::switched, "loafdesk.sec"},
+      {item_delete_recipe, "2,0\r\n", false, HubEnd::waiting, ""},
+      {item_conversion_tables, "3,0\r\n", false, HubEnd::waiting, ""},
+      {item_convert_measurements, "3,0\r\n", false, HubEnd::waiting, ""},
+      {item_print_recipe, "4,13\r\n", true, HubEnd::switched, "loafdesk.sec"},
+      {item_print_conversion_tables, "4,0\r\n", false, HubEnd::waiting, ""},
+      {item_print_program_help, "4,0\r\n", true, HubEnd::switched, "guidepan.pgm"},
+      {item_print_bread_machine, "4,0\r\n", true, HubEnd::switched, "crumbtxt.pgm"},
+      {item_print_worksheet, "4,0\r\n", true, HubEnd::waiting, ""},
+      {item_exit_to_dos, "0,0\r\n", false, HubEnd::exited, ""},
+      {item_shell_to_dos, "5,0\r\n", false, HubEnd::waiting, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Kitchen k;
+    LoadingBoxWatcher p(k.dir());
+    k.put("ovenlore.pgm", "");
+    k.put("PERSON.INF", "\"Ann\",\"Dover\",3,\"no\",\"R\"\r\n");
+    // The menu opens on the item's pull-down; the digit picks the item. The
+    // record's task code is not the hub's: an entry that sets none writes 0.
+    k.put("CHECK.NUM", std::to_string(c.code / 10) + ",16\r\n");
+    std::string record_in_shell;
+    p.in_shell = [&] { record_in_shell = k.get("CHECK.NUM"); };
+    p.keys(std::to_string(c.code % 10));
+    if (c.end == HubEnd::exited) p.key(dos::key_esc);
+    const auto run = run_hub(p);
+    EXPECT_EQ(run.end, c.end);
+    EXPECT_EQ(run.program, c.program);
+    EXPECT_EQ(k.get("CHECK.NUM"), c.record);
+    if (c.loading_box) {
+      EXPECT_EQ(p.record_at_box, c.record);  // written before the box
+    } else {
+      EXPECT_EQ(p.record_at_box, std::nullopt);
+    }
+    if (c.code == item_shell_to_dos) {
+      EXPECT_EQ(record_in_shell, c.record);
+    } else {
+      EXPECT_EQ(p.shells, 0);
+    }
+    // A tool or the shell done, the next pass opens on the record's pull-down.
+    if (c.end == HubEnd::waiting) {
+      EXPECT_EQ(open_menu(p), c.code / 10);
+    }
+  }
+}
 
 TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
   using enum crumb::MenuCode;
@@ -82,7 +163,7 @@ TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
   }
 }
 
-TEST(HubDispatch, ToolsNotYetInTheKitchenStartTheNextPassWithoutARecord) {
+TEST(HubDispatch, ToolsNotYetBuiltWriteTheirRecordAndStartTheNextPass) {
   using enum crumb::MenuCode;
   for (int code : {item_delete_recipe, item_conversion_tables, item_convert_measurements,
                    item_print_conversion_tables, item_print_worksheet}) {
@@ -92,7 +173,7 @@ TEST(HubDispatch, ToolsNotYetInTheKitchenStartTheNextPassWithoutARecord) {
     auto& p = k.platform();
     p.keys(std::to_string(code % 10));
     EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
-    EXPECT_EQ(k.get("CHECK.NUM"), std::to_string(code / 10) + ",16\r\n");
+    EXPECT_EQ(k.get("CHECK.NUM"), std::to_string(code / 10) + ",0\r\n");  // the hub's task code
     EXPECT_FALSE(loading_box_shown(p));
     EXPECT_TRUE(p.switches.empty());
     EXPECT_EQ(open_menu(p), code / 10);

@@ -1,0 +1,25 @@
+// The hub's own tools: what a pick runs inside the hub once its hand-off
+// record is written (and its loading box shown, where it has one). Each
+// returns to the main loop when done; the dispatch table names every one.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace crumb {
+
+// The blue farewell window; every "*.tmp" of the kitchen is deleted, then
+// Esc alone leaves a cleared screen. The program ends after it.
+void exit_to_dos(dos::Platform& platform);
+// A cleared screen with its top line, then the command interpreter until
+// the user leaves it.
+void shell_to_dos(dos::Platform& platform);
+
+// Still to come, each in a file of its own; until one is there its entry
+// runs not_built_yet instead.
+void delete_recipe(dos::Platform& platform);
+void show_conversion_charts(dos::Platform& platform);
+void print_conversion_charts(dos::Platform& platform);
+void convert_measurements(dos::Platform& platform);
+void print_recipe_worksheet(dos::Platform& platform);
+
+}  // namespace crumb
