@@ -1,5 +1,7 @@
 #include "common/loaf_backdrop.h"
 
+#include <cstdint>
+
 #include "common/basic_round.h"
 
 namespace crumb {
@@ -17,6 +19,18 @@ struct Run {
 
 struct Row {
   Run runs[5];
+};
+
+// Each part's glyph and colours; the surround takes the program's pair.
+struct Look {
+  std::uint8_t glyph;
+  Colour fg, bg;
+};
+constexpr Look kLooks[] = {
+    {179, Colour::black, Colour::black},              // S: vertical lines
+    {176, Colour::brown, Colour::dark_grey},          // C: light shade
+    {179, Colour::light_grey, Colour::bright_white},  // M1: vertical lines
+    {180, Colour::light_grey, Colour::bright_white},  // M2: right tees
 };
 
 // Rows 1 to 14; rows 15 to 23 repeat the last one.
@@ -51,24 +65,13 @@ void draw_loaf_backdrop(dos::Platform& p, const BackdropColours& colours) {
     p.locate(r, 1);
     for (const Run& run : row.runs) {
       if (run.length == 0) break;
-      switch (run.part) {
-        case S:
-          p.color(fg, bg);
-          p.print_char(179, run.length);
-          break;
-        case C:
-          p.color(Colour::brown, Colour::dark_grey);
-          p.print_char(176, run.length);
-          break;
-        case M1:
-          p.color(Colour::light_grey, Colour::bright_white);
-          p.print_char(179, run.length);
-          break;
-        case M2:
-          p.color(Colour::light_grey, Colour::bright_white);
-          p.print_char(180, run.length);
-          break;
+      const Look& look = kLooks[run.part];
+      if (run.part == S) {
+        p.color(fg, bg);
+      } else {
+        p.color(look.fg, look.bg);
       }
+      p.print_char(look.glyph, run.length);
     }
   }
   p.color(Colour::black, Colour::light_grey);

@@ -5,23 +5,24 @@
 
 namespace dos {
 
+// Numbered 0 to 15 in this order.
 enum Colour : int {
-  black = 0,
-  blue = 1,
-  green = 2,
-  cyan = 3,
-  red = 4,
-  magenta = 5,
-  brown = 6,
-  light_grey = 7,
-  dark_grey = 8,
-  light_blue = 9,
-  light_green = 10,
-  light_cyan = 11,
-  light_red = 12,
-  light_magenta = 13,
-  yellow = 14,
-  bright_white = 15,
+  black,
+  blue,
+  green,
+  cyan,
+  red,
+  magenta,
+  brown,
+  light_grey,
+  dark_grey,
+  light_blue,
+  light_green,
+  light_cyan,
+  light_red,
+  light_magenta,
+  yellow,
+  bright_white
 };
 
 // A blinking foreground: the colour's number plus 16.

@@ -17,40 +17,19 @@ Scan function_key(int n) { return static_cast<Scan>(static_cast<int>(Scan::f1) +
 // The "ESC [ n ~" keys (VT220 style, as xterm, the Linux console, rxvt and
 // tmux send them); Scan::none for a number that names no key.
 Scan tilde_scan(int n) {
-  switch (n) {
-    case 1:
-    case 7:
-      return Scan::home;  // 7: rxvt
-    case 2:
-      return Scan::insert;
-    case 3:
-      return Scan::del;
-    case 4:
-    case 8:
-      return Scan::end;  // 8: rxvt
-    case 5:
-      return Scan::page_up;
-    case 6:
-      return Scan::page_down;
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-      return function_key(1 + n - 11);  // F1-F5
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-      return function_key(6 + n - 17);  // F6-F10
-    case 23:
-      return Scan::f11;
-    case 24:
-      return Scan::f12;
-    default:
-      return Scan::none;
-  }
+  if (n >= 11 && n <= 15) return function_key(1 + n - 11);  // F1-F5
+  if (n >= 17 && n <= 21) return function_key(6 + n - 17);  // F6-F10
+  struct Tilde {
+    int n;
+    Scan scan;
+  };
+  static constexpr Tilde kTildeKeys[] = {
+      {1, Scan::home}, {7, Scan::home},    {2, Scan::insert},    {3, Scan::del},  {4, Scan::end},
+      {8, Scan::end},  {5, Scan::page_up}, {6, Scan::page_down}, {23, Scan::f11}, {24, Scan::f12},
+  };  // 7 and 8: rxvt's Home and End
+  for (const Tilde& t : kTildeKeys)
+    if (t.n == n) return t.scan;
+  return Scan::none;
 }
 
 // The keys named by a final letter (CSI and SS3 forms alike).

@@ -180,27 +180,23 @@ void at_exit() {
   remove_the_file();
 }
 
-void install_handlers() {
+// Installs handler for sig, keeping the previous action in old. Without
+// SA_RESTART a waiting poll wakes up to redraw.
+void install(int sig, void (*handler)(int), int flags, struct sigaction* old) {
   struct sigaction sa = {};
-  sa.sa_handler = on_way_out;
+  sa.sa_handler = handler;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
-  for (size_t i = 0; i < std::size(kWaysOut); ++i) ::sigaction(kWaysOut[i], &sa, &g_previous[i]);
-  struct sigaction winch = {};
-  winch.sa_handler = on_resize;
-  sigemptyset(&winch.sa_mask);
-  winch.sa_flags = 0;  // no SA_RESTART: a waiting poll wakes up to redraw
-  ::sigaction(SIGWINCH, &winch, &g_previous_winch);
-  struct sigaction stop = {};
-  stop.sa_handler = on_stop;
-  sigemptyset(&stop.sa_mask);
-  stop.sa_flags = SA_NODEFER;
-  for (size_t i = 0; i < std::size(kStops); ++i) ::sigaction(kStops[i], &stop, &g_previous_stop[i]);
-  struct sigaction resume = {};
-  resume.sa_handler = on_continue;
-  sigemptyset(&resume.sa_mask);
-  resume.sa_flags = 0;  // no SA_RESTART: a waiting poll wakes up to redraw
-  ::sigaction(SIGCONT, &resume, &g_previous_continue);
+  sa.sa_flags = flags;
+  ::sigaction(sig, &sa, old);
+}
+
+void install_handlers() {
+  const int way_out_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
+  for (size_t i = 0; i < std::size(kWaysOut); ++i)
+    install(kWaysOut[i], on_way_out, way_out_flags, &g_previous[i]);
+  install(SIGWINCH, on_resize, 0, &g_previous_winch);
+  for (size_t i = 0; i < std::size(kStops); ++i) install(kStops[i], on_stop, SA_NODEFER, &g_previous_stop[i]);
+  install(SIGCONT, on_continue, 0, &g_previous_continue);
   g_handlers_installed = true;
 }
 
