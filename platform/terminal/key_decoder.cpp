@@ -34,27 +34,18 @@ Scan tilde_scan(int n) {
 
 // The keys named by a final letter (CSI and SS3 forms alike).
 Scan letter_scan(char final) {
-  switch (final) {
-    case 'A':
-      return Scan::up;
-    case 'B':
-      return Scan::down;
-    case 'C':
-      return Scan::right;
-    case 'D':
-      return Scan::left;
-    case 'H':
-      return Scan::home;
-    case 'F':
-      return Scan::end;
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      return function_key(1 + final - 'P');  // F1-F4
-    default:
-      return Scan::none;
-  }
+  if (final >= 'P' && final <= 'S') return function_key(1 + final - 'P');  // F1-F4
+  struct Letter {
+    char final;
+    Scan scan;
+  };
+  static constexpr Letter kLetterKeys[] = {
+      {'A', Scan::up},   {'B', Scan::down}, {'C', Scan::right},
+      {'D', Scan::left}, {'H', Scan::home}, {'F', Scan::end},
+  };
+  for (const Letter& l : kLetterKeys)
+    if (l.final == final) return l.scan;
+  return Scan::none;
 }
 
 // The first number of a parameter text such as "1;5" (modifiers after the
