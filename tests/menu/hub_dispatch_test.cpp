@@ -2,16 +2,14 @@
 
 #include "menu/hub_program.h"
 #include "menu/menu_table.h"
-#include "tests/menu/hub_test_support.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/run_to_end.h"
 
-using crumb::test::HubEnd;
 using crumb::test::Kitchen;
-using crumb::test::run_hub;
-using crumb::test::video_text;
-using crumb::test::WatchedPlatform;
+using crumb::test::run_to_end;
 using dos::Cell;
 using dos::Colour;
+using dos::video_text;
 
 namespace {
 
@@ -71,9 +69,7 @@ TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
     k.put("CHECK.NUM", std::to_string(c.code / 10) + ",0\r\n");
     auto& p = k.platform();
     p.keys(std::to_string(c.code % 10));
-    const auto run = run_hub(p);
-    EXPECT_EQ(run.end, HubEnd::switched);
-    EXPECT_EQ(run.program, c.program);
+    EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::switched_to(c.program));
     EXPECT_EQ(k.get("CHECK.NUM"), c.record);
     EXPECT_EQ(loading_box_shown(p), c.loading_box);
     if (!c.loading_box) {
@@ -91,7 +87,7 @@ TEST(HubDispatch, ToolsNotYetInTheKitchenStartTheNextPassWithoutARecord) {
     k.put("CHECK.NUM", std::to_string(code / 10) + ",16\r\n");
     auto& p = k.platform();
     p.keys(std::to_string(code % 10));
-    EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+    EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
     EXPECT_EQ(k.get("CHECK.NUM"), std::to_string(code / 10) + ",16\r\n");
     EXPECT_FALSE(loading_box_shown(p));
     EXPECT_TRUE(p.switches.empty());
@@ -105,7 +101,7 @@ TEST(HubDispatch, EscWritesNothingAndReopensOnTheLastRecord) {
   auto& p = k.platform();
   p.key(kRight);  // Printshop open when Esc comes
   p.key(dos::key_esc);
-  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
   EXPECT_EQ(k.get("CHECK.NUM"), "3,0\r\n");
   EXPECT_EQ(open_menu(p), crumb::menu_conversion);
 }
@@ -122,8 +118,7 @@ TEST(HubDispatch, AFailedSwitchLeavesItsTaskCodeForTheNextRecords) {
   p.key(kLeft);
   p.key(kLeft);
   p.keys("3");  // Info / More Programs
-  const auto run = run_hub(p);
-  EXPECT_EQ(run.program, "bakelist.pgm");
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::switched_to("bakelist.pgm"));
   EXPECT_EQ(k.get("CHECK.NUM"), "0,13\r\n");
 }
 
@@ -144,11 +139,11 @@ TEST(HubPass, DamagedRecordsStillGiveTheMenu) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     Kitchen k;
-    WatchedPlatform p(k.dir());
+    auto& p = k.platform();
     if (c.person) k.put("PERSON.INF", c.person);
     if (c.check) k.put("CHECK.NUM", c.check);
     p.key(dos::key_esc);
-    EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+    EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
     EXPECT_TRUE(p.at_pause.empty());  // no error screen
     const std::string title = c.title;
     const int col = 4 + (75 - static_cast<int>(title.size())) / 2;
@@ -161,7 +156,7 @@ TEST(HubPass, ALongFirstNameIsCutToFitTheBar) {
   Kitchen k;
   k.put("PERSON.INF", "\"" + std::string(60, 'N') + "\",\"Dover\",3,\"no\",\"R\"\r\n");
   auto& p = k.platform();
-  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
   // 75 characters from column 4; the date and clock cover its ends.
   const std::string title = " Yeastly The Crumbwell " + std::string(49, 'N') + " ! ";
   EXPECT_EQ(p.text(2, 15, 54), title.substr(11, 54));
@@ -170,7 +165,7 @@ TEST(HubPass, ALongFirstNameIsCutToFitTheBar) {
 
 TEST(HubShell, TopLineShellAndANewPassOnDos) {
   Kitchen k;
-  WatchedPlatform p(k.dir());
+  auto& p = k.platform();
   k.put("PERSON.INF", "\"Ann\",\"Dover\",3,\"no\",\"R\"\r\n");
   k.put("CHECK.NUM", "3,13\r\n");
   // In the shell the user changes the first name; the next pass shows it.
@@ -180,12 +175,12 @@ TEST(HubShell, TopLineShellAndANewPassOnDos) {
     k.put("PERSON.INF", "\"Bea\",\"Dover\",3,\"no\",\"R\"\r\n");
   };
   p.keys("d2");
-  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
-  EXPECT_EQ(p.shells, 1);
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
+  EXPECT_EQ(p.at_shell.size(), 1u);
   // Written before the shell runs, with the task code the hub holds, not the record's.
   EXPECT_EQ(record_in_shell, "5,0\r\n");
   EXPECT_EQ(k.get("CHECK.NUM"), "5,0\r\n");
-  const dos::Video& s = p.at_shell;
+  const dos::Video& s = p.at_shell[0];
   EXPECT_EQ(video_text(s, 1, 1, 80),
             "Enter EXIT to return to - Yeastly The Crumbwell v1.2 " + std::string(27, ' '));
   EXPECT_EQ(s.at(1, 1), (Cell{'E', Colour::light_grey, Colour::black}));
@@ -201,7 +196,7 @@ TEST(HubShell, TopLineShellAndANewPassOnDos) {
 
 TEST(HubExit, DeletesEveryTmpFileAndEndsOnEscAlone) {
   Kitchen k;
-  WatchedPlatform p(k.dir());
+  auto& p = k.platform();
   k.put("CHECK.NUM", "5,11\r\n");
   for (const char* f : {"a.tmp", "B.TMP", "notes.Tmp", "x.tmp"}) k.put(f, "left by someone\r\n");
   for (const char* f : {"keep.txt", "tmp", "a.tmpx", "tmp.dat"}) k.put(f, "kept\r\n");
@@ -210,7 +205,7 @@ TEST(HubExit, DeletesEveryTmpFileAndEndsOnEscAlone) {
   p.key(kDown);
   p.idle(3);
   p.key(dos::key_esc);
-  EXPECT_EQ(run_hub(p).end, HubEnd::exited);
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::returned);
   EXPECT_EQ(p.keys_left(), 0u);
   for (const char* f : {"a.tmp", "B.TMP", "notes.Tmp", "x.tmp", "this.tmp", "THIS.TMP"})
     EXPECT_FALSE(k.has(f)) << f;
@@ -218,7 +213,7 @@ TEST(HubExit, DeletesEveryTmpFileAndEndsOnEscAlone) {
   EXPECT_EQ(k.get("CHECK.NUM"), "0,0\r\n");
 
   // The window as the Esc found it.
-  const dos::Video& w = p.at_key;
+  const dos::Video& w = p.at_key.back();
   EXPECT_EQ(video_text(w, 5, 8, 65), "\xc9" + std::string(63, '\xcd') + "\xbb");
   EXPECT_EQ(w.at(5, 8), (Cell{201, Colour::light_grey, Colour::blue}));
   EXPECT_EQ(video_text(w, 8, 9, 63),
@@ -241,7 +236,7 @@ TEST(HubExit, WaitsForEscWithTheWindowUp) {
   k.put("CHECK.NUM", "5,0\r\n");
   auto& p = k.platform();
   p.keys("1q\r");
-  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
   EXPECT_EQ(p.text(8, 14, 46), "Thank you for using Yeastly The Crumbwell v1.2");
   EXPECT_FALSE(k.has("this.tmp"));
   EXPECT_EQ(k.get("CHECK.NUM"), "0,0\r\n");  // written before the window

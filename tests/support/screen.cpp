@@ -1,0 +1,13 @@
+#include "tests/support/screen.h"
+
+#include "platform/cp437.h"
+
+namespace crumb::test {
+
+std::string screen_utf8(const dos::Video& video) {
+  std::string out;
+  for (const std::string& row : dos::video_rows(video)) out += dos::cp437_to_utf8(row) + "\n";
+  return out;
+}
+
+}  // namespace crumb::test
