@@ -4,6 +4,7 @@
 #include "menu/menu_table.h"
 #include "tests/support/kitchen.h"
 #include "tests/support/run_to_end.h"
+#include "tests/support/screen.h"
 
 using crumb::test::Kitchen;
 using crumb::test::run_to_end;
@@ -181,10 +182,34 @@ TEST(HubShell, TopLineShellAndANewPassOnDos) {
   EXPECT_EQ(record_in_shell, "5,0\r\n");
   EXPECT_EQ(k.get("CHECK.NUM"), "5,0\r\n");
   const dos::Video& s = p.at_shell[0];
-  EXPECT_EQ(video_text(s, 1, 1, 80),
-            "Enter EXIT to return to - Yeastly The Crumbwell v1.2 " + std::string(27, ' '));
+  EXPECT_EQ(crumb::test::screen_utf8(s), crumb::test::screen(R"(
+Enter EXIT to return to - Yeastly The Crumbwell v1.2
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)"));
   EXPECT_EQ(s.at(1, 1), (Cell{'E', Colour::light_grey, Colour::black}));
-  for (int r = 2; r <= 25; ++r) EXPECT_EQ(video_text(s, r, 1, 80), std::string(80, ' ')) << r;
   EXPECT_EQ(s.at(25, 80), (Cell{' ', Colour::light_grey, Colour::black}));
   EXPECT_EQ(s.row, 2);
   EXPECT_EQ(s.col, 1);

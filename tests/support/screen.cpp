@@ -6,7 +6,10 @@ namespace crumb::test {
 
 std::string screen_utf8(const dos::Video& video) {
   std::string out;
-  for (const std::string& row : dos::video_rows(video)) out += dos::cp437_to_utf8(row) + "\n";
+  for (std::string row : dos::video_rows(video)) {
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+    out += dos::cp437_to_utf8(row) + "\n";
+  }
   return out;
 }
 
