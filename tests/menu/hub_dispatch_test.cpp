@@ -10,7 +10,6 @@ using crumb::test::Kitchen;
 using crumb::test::run_to_end;
 using dos::Cell;
 using dos::Colour;
-using dos::video_text;
 
 namespace {
 
@@ -239,13 +238,35 @@ TEST(HubExit, DeletesEveryTmpFileAndEndsOnEscAlone) {
 
   // The window as the Esc found it.
   const dos::Video& w = p.at_key.back();
-  EXPECT_EQ(video_text(w, 5, 8, 65), "\xc9" + std::string(63, '\xcd') + "\xbb");
+  EXPECT_EQ(crumb::test::screen_utf8(w), crumb::test::screen(R"(
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣┌►Dec 03,26◄───────────── Yeastly The Crumbwell  ! ───────────────►12:05 Pm◄┐╣
+╣ │                                                                           │╣
+╣ │   Info   Set-up    Recipes   Conversion    Printshop   DOS                │╣
+╣ └────╔═══════════════════════════════════════════════════════════════╗──────┘╣
+╣      ║                                                               ║─┐    ╣╣
+╣╣╣╣╣╣ ║                                                               ║ │╣╣╣╣╣╣
+╣╣╣╣╣╣ ║     Thank you for using Yeastly The Crumbwell v1.2            ║ │╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║─┘╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║ ╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ╚════════════════════════════════════════════════ Esc to exit ══╝╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣                                                                 ╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+                     EXIT program or execute a DOS function
+)"));
   EXPECT_EQ(w.at(5, 8), (Cell{201, Colour::light_grey, Colour::blue}));
-  EXPECT_EQ(video_text(w, 8, 9, 63),
-            std::string(5, ' ') + "Thank you for using Yeastly The Crumbwell v1.2" + std::string(12, ' '));
   EXPECT_EQ(w.at(8, 14), (Cell{'T', Colour::light_grey, Colour::blue}));
-  EXPECT_EQ(video_text(w, 22, 8, 65),
-            "\xc8" + std::string(48, '\xcd') + " Esc to exit " + std::string(2, '\xcd') + "\xbc");
   EXPECT_EQ(w.at(6, 7), (Cell{' ', Colour::black, Colour::black}));
   EXPECT_EQ(w.at(5, 7),
             (Cell{196, Colour::red, Colour::light_grey}));  // no shadow beside the top border: the menu shows
