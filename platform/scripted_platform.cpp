@@ -1,5 +1,7 @@
 #include "platform/scripted_platform.h"
 
+#include <utility>
+
 namespace dos {
 
 ScriptedPlatform::ScriptedPlatform(std::string directory) : Platform(std::move(directory)) {
@@ -16,6 +18,16 @@ void ScriptedPlatform::idle(int polls) {
   for (int i = 0; i < polls; ++i) script_.push_back({true, {}});
 }
 
+void ScriptedPlatform::when_keys_left(size_t left, std::function<void()> hook) {
+  hook_ = std::move(hook);
+  hook_when_left_ = left;
+}
+
+void ScriptedPlatform::turn_clock(std::vector<DateTime> times) {
+  times_ = std::move(times);
+  next_time_ = 0;
+}
+
 std::string video_text(const Video& video, int row, int col, int length) {
   std::string out;
   for (int c = col; c < col + length && c <= kCols; ++c)
@@ -23,13 +35,33 @@ std::string video_text(const Video& video, int row, int col, int length) {
   return out;
 }
 
+std::vector<std::string> video_rows(const Video& video) {
+  std::vector<std::string> rows;
+  for (int r = 1; r <= kRows; ++r) rows.push_back(video_text(video, r, 1, kCols));
+  return rows;
+}
+
 std::string ScriptedPlatform::text(int row, int col, int length) const {
   return video_text(video_, row, col, length);
+}
+
+DateTime ScriptedPlatform::now() {
+  at_clock.push_back(video_);
+  if (!times_.empty()) {
+    clock = times_[next_time_];
+    if (next_time_ + 1 < times_.size()) ++next_time_;
+  }
+  return clock;
 }
 
 void ScriptedPlatform::lpt_write(std::string_view bytes) {
   if (printer_fault) raise_error(printer_fault, "printer");
   printed.append(bytes);
+}
+
+void ScriptedPlatform::run_shell() {
+  at_shell.push_back(video_);
+  if (in_shell) in_shell();
 }
 
 void ScriptedPlatform::start_program(std::string_view name) {
@@ -39,15 +71,20 @@ void ScriptedPlatform::start_program(std::string_view name) {
   throw ProgramSwitch{file};
 }
 
-// A peek (wait 0) never fails on an empty script: a pause simply runs out.
+// A peek (wait 0) is a timed pause looking for a key: the only place the
+// programs peek. It never fails on an empty script: the pause runs out.
 bool ScriptedPlatform::fetch_key(Key& key, int wait_ms) {
+  if (hook_ && script_.size() == hook_when_left_) std::exchange(hook_, nullptr)();
+  if (wait_ms == 0) at_pause.push_back(video_);
   if (script_.empty()) {
     if (wait_ms == 0) return false;
+    at_dry = video_;
     throw ScriptExhausted{};
   }
   Entry e = std::move(script_.front());
   script_.pop_front();
   if (e.idle) return false;
+  at_key.push_back(video_);
   key = std::move(e.key);
   return true;
 }

@@ -1,9 +1,15 @@
 // The platform the tests drive: keys from a script, video memory to read
-// back, a fixed clock, printer output in a buffer, files in a directory of
-// the test's own, program switches recorded instead of made.
+// back, a clock that stands or turns through given times, printer output in
+// a buffer, files in a directory of the test's own, program switches
+// recorded instead of made. It keeps the screen as it stood at each pause,
+// key, clock reading and shell, so a test can look at a screen the program
+// has since moved on from.
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +19,8 @@ namespace dos {
 
 // Video memory (a saved copy as well) read back as code page 437 text.
 std::string video_text(const Video& video, int row, int col, int length);
+// The 25 rows of video memory as code page 437 text; row 1 first.
+std::vector<std::string> video_rows(const Video& video);
 
 // Thrown by switch_program: the program has ended and named its successor.
 struct ProgramSwitch {
@@ -30,7 +38,14 @@ class ScriptedPlatform : public Platform {
   void key(const Key& k);
   // Queue polls that find no key (a pause that runs its full time, a clock tick).
   void idle(int polls = 1);
+  // What is left of the script: keys and idle polls.
   size_t keys_left() const { return script_.size(); }
+  // Runs the hook once, just before the program next looks for a key with
+  // this much of the script left (what a user does between two keys).
+  void when_keys_left(size_t left, std::function<void()> hook);
+  // From now on each reading of the clock takes the next of these times;
+  // the last one stays.
+  void turn_clock(std::vector<DateTime> times);
 
   // Video memory read back as code page 437 text.
   std::string text(int row, int col, int length) const;
@@ -41,13 +56,24 @@ class ScriptedPlatform : public Platform {
   std::string printed;           // everything sent to LPT1
   int printer_fault = no_error;  // when set, every printer write fails with it
   std::vector<std::string> switches;
-  int shells = 0;
   int presents = 0;
+  std::function<void()> in_shell;  // what the user does in the shell
+  std::function<void()> in_present;  // what a test looks at as the screen goes out
 
-  DateTime now() override { return clock; }
+  // The screen as it stood:
+  std::vector<Video> at_pause;  // as each timed pause began (its look for a key)
+  std::vector<Video> at_key;    // in front of each key the script handed over
+  std::optional<Video> at_dry;  // when the program waited on an empty script
+  std::vector<Video> at_clock;  // at each reading of the clock
+  std::vector<Video> at_shell;  // as each shell began
+
+  DateTime now() override;
   void lpt_write(std::string_view bytes) override;
-  void run_shell() override { ++shells; }
-  void present() override { ++presents; }
+  void run_shell() override;
+  void present() override {
+    ++presents;
+    if (in_present) in_present();
+  }
 
  protected:
   bool fetch_key(Key& key, int wait_ms) override;
@@ -60,6 +86,10 @@ class ScriptedPlatform : public Platform {
     Key key;
   };
   std::deque<Entry> script_;
+  std::function<void()> hook_;
+  size_t hook_when_left_ = 0;
+  std::vector<DateTime> times_;
+  size_t next_time_ = 0;
 };
 
 }  // namespace dos

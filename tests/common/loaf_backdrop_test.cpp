@@ -2,51 +2,66 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "tests/support/kitchen.h"
 
 using dos::Colour;
 
 namespace {
 
-// The picture as runs of S (surround), C (crust), T (crumb top), M (crumb).
-const char* const kPicture[23] = {
-    "80S",       "18S47C15S", "15S5C41T8C11S", "9S8C48T10C5S", "8S62M6C4S", "7S65M5C3S",
-    "6S67M5C2S", "5S69M5C1S", "5S69M5C1S",     "6S67M5C2S",    "7S65M5C3S", "8S63M5C4S",
-    "7S65M5C3S", "6S67M5C2S", "5S69M4C2S",     "5S69M4C2S",    "5S69M4C2S", "5S69M4C2S",
-    "5S69M4C2S", "5S69M4C2S", "5S69M4C2S",     "5S69M4C2S",    "5S69M4C2S",
-};
+// The picture cell by cell: S surround, C crust, T crumb top, M crumb, B the
+// blank rows below it.
+constexpr std::string_view kPicture = R"(
+SSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSS
+SSSSSSSSSSSSSSSSSSCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCSSSSSSSSSSSSSSS
+SSSSSSSSSSSSSSSCCCCCTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTCCCCCCCCSSSSSSSSSSS
+SSSSSSSSSCCCCCCCCTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTTCCCCCCCCCCSSSSS
+SSSSSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCCCSSSS
+SSSSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCCSSS
+SSSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCCSS
+SSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCCS
+SSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCCS
+SSSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCCSS
+SSSSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCCSSS
+SSSSSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCCSSSS
+SSSSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCCSSS
+SSSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCCSS
+SSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCSS
+SSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCSS
+SSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCSS
+SSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCSS
+SSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCSS
+SSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCSS
+SSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCSS
+SSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCSS
+SSSSSMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMCCCCSS
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB
+)";
+
+dos::Cell cell_of(char part, Colour fg, Colour bg) {
+  const auto f = static_cast<std::uint8_t>(fg), b = static_cast<std::uint8_t>(bg % 8);
+  switch (part) {
+    case 'S':
+      return {179, f, b};
+    case 'C':  // on dark grey, kept modulo 8
+      return {176, Colour::brown, Colour::black};
+    case 'T':  // on bright white, kept modulo 8
+      return {179, Colour::light_grey, Colour::light_grey};
+    case 'M':
+      return {180, Colour::light_grey, Colour::light_grey};
+    default:
+      return {' ', f, b};
+  }
+}
 
 void expect_picture(const dos::ScriptedPlatform& p, Colour fg, Colour bg) {
-  for (int r = 1; r <= 23; ++r) {
-    int col = 1;
-    for (const char* s = kPicture[r - 1]; *s;) {
-      int n = 0;
-      while (*s >= '0' && *s <= '9') n = n * 10 + (*s++ - '0');
-      char part = *s++;
-      dos::Cell want;
-      switch (part) {
-        case 'S':
-          want = {179, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg % 8)};
-          break;
-        case 'C':  // on dark grey, kept modulo 8
-          want = {176, Colour::brown, Colour::black};
-          break;
-        case 'T':  // on bright white, kept modulo 8
-          want = {179, Colour::light_grey, Colour::light_grey};
-          break;
-        default:
-          want = {180, Colour::light_grey, Colour::light_grey};
-          break;
-      }
-      for (int i = 0; i < n; ++i, ++col)
-        ASSERT_EQ(p.video().at(r, col), want) << "row " << r << " col " << col;
-    }
-    ASSERT_EQ(col, 81) << "row " << r;
-  }
-  for (int r = 24; r <= 25; ++r)
-    for (int c = 1; c <= 80; ++c)
-      ASSERT_EQ(p.video().at(r, c),
-                (dos::Cell{' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg % 8)}));
+  size_t at = 1;  // past the newline that opens the picture
+  for (int r = 1; r <= dos::kRows; ++r, ++at)
+    for (int c = 1; c <= dos::kCols; ++c, ++at)
+      ASSERT_EQ(p.video().at(r, c), cell_of(kPicture[at], fg, bg)) << "row " << r << " col " << c;
+  ASSERT_EQ(at, kPicture.size());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "common/screen_text.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/run_to_end.h"
 
 using crumb::BackdropColours;
 using crumb::ClosingLine;
@@ -19,21 +20,15 @@ using dos::Colour;
 
 namespace {
 
-// A scripted platform that notes, at each of the error screen's pauses, the
-// number shown and the colours of the backdrop's corner.
-class TrapWatcher : public dos::ScriptedPlatform {
- public:
-  using ScriptedPlatform::ScriptedPlatform;
+// At each of the error screen's pauses: the number shown.
+std::vector<int> numbers_shown(const dos::ScriptedPlatform& p) {
   std::vector<int> numbers;
-  std::vector<dos::Cell> corners;
-
- protected:
-  void pause_for(double seconds) override {
-    numbers.push_back(text(16, 28, 22) == "The Error number is : " ? std::stoi(text(16, 50, 5)) : -1);
-    corners.push_back(video().at(1, 1));
-    ScriptedPlatform::pause_for(seconds);
-  }
-};
+  for (const dos::Video& v : p.at_pause)
+    numbers.push_back(dos::video_text(v, 16, 28, 22) == "The Error number is : "
+                          ? std::stoi(dos::video_text(v, 16, 50, 5))
+                          : -1);
+  return numbers;
+}
 
 // A task program of two tasks that do what the case plans: draw a page,
 // perhaps change the backdrop colours, perhaps fail.
@@ -61,18 +56,13 @@ constexpr TaskEntry<FakeProgram> kTasks[] = {
 };
 constexpr ClosingLine kClosing[] = {{2, 3, "bye now"}, {4, 5, "see you"}};
 
-// "hub" when the program switched to the hub, else the number it left with.
-std::string run_fake(FakeProgram& f, bool closing, std::span<const TaskEntry<FakeProgram>> tasks = kTasks) {
+// How the program ended: the hub started, or the number it left with.
+crumb::test::Ending run_fake(FakeProgram& f, dos::ScriptedPlatform& p, bool closing,
+                             std::span<const TaskEntry<FakeProgram>> tasks = kTasks) {
   const TaskProgramFrame frame{
       f.platform, f.backdrop,
       closing ? std::span<const ClosingLine>(kClosing) : std::span<const ClosingLine>()};
-  try {
-    crumb::run_task_program(f, frame, tasks);
-  } catch (const dos::ProgramSwitch& s) {
-    return s.name == "ovenhall" ? "hub" : s.name;
-  } catch (const dos::DosError& e) {
-    return std::to_string(e.number);
-  }
+  return crumb::test::run_to_end([&](dos::Platform&) { crumb::run_task_program(f, frame, tasks); }, p);
 }
 
 dos::Cell corner(BackdropColours c) {
@@ -94,36 +84,38 @@ TEST(TaskProgram, EachWayThroughTheFrame) {
     std::string ran;
     std::vector<int> shown;  // the error numbers, one per error screen
     BackdropColours at_trap;
-    std::string end;
+    crumb::test::Ending end;
     BackdropColours at_end;
   };
+  const crumb::test::Ending hub = crumb::test::switched_to("ovenhall");
+  const crumb::test::Ending no_hub = crumb::test::failed_with(dos::file_not_found);
   const Case cases[] = {
-      {"first task", "0,8\r\n", true, true, {}, -1, "8", {}, start, "hub", start},
-      {"menu index ignored", "3,9\r\n", false, true, {}, -1, "9", {}, start, "hub", start},
-      {"recoloured task", "0,9\r\n", true, true, later, -1, "9", {}, start, "hub", later},
-      {"unknown code", "0,12\r\n", true, true, {}, -1, "", {0}, start, "hub", start},
-      {"fraction", "0,8.5\r\n", true, true, {}, -1, "", {0}, start, "hub", start},
-      {"no check.num", nullptr, true, true, {}, -1, "", {53}, start, "hub", start},
-      {"failing task", "0,8\r\n", true, true, {}, 27, "8", {27}, start, "hub", start},
-      {"recoloured, failing", "0,9\r\n", true, true, later, 62, "9", {62}, later, "hub", later},
-      {"recoloured, failing, no closing", "0,9\r\n", false, true, later, 62, "9", {62}, later, "hub", later},
-      {"no hub after a task", "0,8\r\n", true, false, {}, -1, "8", {53}, start, "53", start},
-      {"no hub after a failing task", "0,9\r\n", true, false, later, 25, "9", {25}, later, "53", later},
-      {"no hub after an unknown code", "0,0\r\n", true, false, {}, -1, "", {0, 53}, start, "53", start},
-      {"no hub, no closing", "0,0\r\n", false, false, {}, -1, "", {0, 53}, start, "53", start},
+      {"first task", "0,8\r\n", true, true, {}, -1, "8", {}, start, hub, start},
+      {"menu index ignored", "3,9\r\n", false, true, {}, -1, "9", {}, start, hub, start},
+      {"recoloured task", "0,9\r\n", true, true, later, -1, "9", {}, start, hub, later},
+      {"unknown code", "0,12\r\n", true, true, {}, -1, "", {0}, start, hub, start},
+      {"fraction", "0,8.5\r\n", true, true, {}, -1, "", {0}, start, hub, start},
+      {"no check.num", nullptr, true, true, {}, -1, "", {53}, start, hub, start},
+      {"failing task", "0,8\r\n", true, true, {}, 27, "8", {27}, start, hub, start},
+      {"recoloured, failing", "0,9\r\n", true, true, later, 62, "9", {62}, later, hub, later},
+      {"recoloured, failing, no closing", "0,9\r\n", false, true, later, 62, "9", {62}, later, hub, later},
+      {"no hub after a task", "0,8\r\n", true, false, {}, -1, "8", {53}, start, no_hub, start},
+      {"no hub after a failing task", "0,9\r\n", true, false, later, 25, "9", {25}, later, no_hub, later},
+      {"no hub after an unknown code", "0,0\r\n", true, false, {}, -1, "", {0, 53}, start, no_hub, start},
+      {"no hub, no closing", "0,0\r\n", false, false, {}, -1, "", {0, 53}, start, no_hub, start},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Kitchen k(c.hub);
-    TrapWatcher p(k.dir());
+    auto& p = k.platform();
     if (c.check_num) k.put("CHECK.NUM", c.check_num);
     FakeProgram f(p);
     f.recolour = c.recolour;
     f.fail_with = c.fail_with;
-    EXPECT_EQ(run_fake(f, c.closing), c.end);
+    EXPECT_EQ(run_fake(f, p, c.closing), c.end);
     EXPECT_EQ(f.ran, c.ran);
-    EXPECT_EQ(p.numbers, c.shown);
-    for (const dos::Cell& at : p.corners) EXPECT_EQ(at, corner(c.at_trap));
+    EXPECT_EQ(numbers_shown(p), c.shown);
+    for (const dos::Video& at : p.at_pause) EXPECT_EQ(at.at(1, 1), corner(c.at_trap));
     if (c.closing) {
       // The closing lines on a fresh backdrop in the colours in force.
       EXPECT_EQ(p.text(2, 3, 7), "bye now");
@@ -149,10 +141,10 @@ TEST(TaskProgram, FirstEntryWithTheCodeRuns) {
       {crumb::task_personal_info, first_task},
   };
   Kitchen k;
-  TrapWatcher p(k.dir());
+  auto& p = k.platform();
   k.put("CHECK.NUM", "0,9\r\n");
   FakeProgram f(p);
-  EXPECT_EQ(run_fake(f, false, tasks), "hub");
+  EXPECT_EQ(run_fake(f, p, false, tasks), crumb::test::switched_to("ovenhall"));
   EXPECT_EQ(f.ran, "9");
-  EXPECT_TRUE(p.numbers.empty());
+  EXPECT_TRUE(p.at_pause.empty());
 }

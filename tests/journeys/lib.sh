@@ -1,6 +1,18 @@
 # Shared helpers for the tmux journeys. Each journey runs its own tmux
 # server (80 x 25, no status line, escape-time 0) and ends it on exit.
+# A journey starts:
+#   . "$2/tests/journeys/lib.sh"
+#   journey_begin "$@"
+#   journey_begin BUILD SOURCE   $build and $source_dir from the journey's
+#                           arguments, a fresh kitchen in $kitchen
 #   journey_kitchen BUILD   install a fresh kitchen into $kitchen
+#   journey_run COMMAND     type a command line into the pane's shell and Enter
+#   journey_exit_hub        DOS / EXIT in the hub, Esc, back at the prompt
+#   journey_expect_exit STATUS   the last program ended with STATUS and left
+#                           the terminal in line mode with echo
+#   journey_wait_gone TEXT [SECONDS]   poll the pane until TEXT has gone
+#   journey_back_to_hub KEY   KEY ends the recipe program: its closing lines,
+#                           then the hub on the Recipes pull-down
 #   journey_expect_rows FIRST LAST COL LINE...   rows hold the lines, then no text
 #   fail MESSAGE            end the journey, showing the pane
 #   journey_start DIR       start the server with a plain shell in DIR
@@ -53,6 +65,12 @@ journey_kitchen() {
   cmake --install "$1" --prefix "$kitchen" >/dev/null
 }
 
+journey_begin() {
+  build=$(cd "$1" && pwd)
+  source_dir=$2
+  journey_kitchen "$build"
+}
+
 # Ends the journey with a message and the pane as it stands.
 fail() {
   echo "journey: $*" >&2
@@ -89,6 +107,26 @@ journey_start() {
 }
 
 journey_type() { journey_tmux send-keys "$@"; }
+
+journey_run() {
+  journey_type -l "$1"
+  journey_type Enter
+}
+
+journey_exit_hub() {
+  journey_type d
+  journey_wait_for "1. EXIT to DOS"
+  journey_type 1
+  journey_wait_for "Thank you for using Yeastly The Crumbwell v1.2"
+  journey_type Escape
+  journey_wait_for_prompt
+}
+
+journey_expect_exit() {
+  journey_run 'echo "exit=$?"; stty -a | tr " ;" "\n\n" | grep -x -e icanon -e echo | tr "\n" " "; echo'
+  journey_wait_for "exit=$1"
+  journey_wait_for 'icanon echo'
+}
 
 journey_capture() { journey_tmux capture-pane -p; }
 
@@ -138,6 +176,32 @@ journey_wait_for_at() {
   journey_capture >&2
   echo "--------------" >&2
   return 1
+}
+
+journey_wait_gone() {
+  local text=$1 seconds=${2:-10}
+  local deadline=$((SECONDS + seconds))
+  while ((SECONDS < deadline)); do
+    if ! journey_capture | grep -qF -- "$text"; then return 0; fi
+    sleep 0.05
+  done
+  fail "waited ${seconds}s for this to go: $text"
+}
+
+# The closing lines stand only for the moment of the switch, so the screen
+# is rebuilt from the raw output just before the hub starts (its first bytes
+# set the terminal's modes: no line wrap).
+journey_back_to_hub() {
+  local closing
+  journey_log_mark
+  journey_type "$1"
+  journey_wait_for_at 25 21 "Enter or read recipes for The Crumbwell"
+  closing=$(journey_screen_before $'\e[?7l')
+  journey_screen_has_at "$closing" 12 20 "Please hold on........." ||
+    fail "no closing lines before the hub: $closing"
+  journey_screen_has_at "$closing" 14 20 "      ......loading Main Module." ||
+    fail "no closing lines before the hub: $closing"
+  journey_wait_for_at 7 20 "1. Read recipe files"
 }
 
 # The prompt alone on its line: the shell has taken the terminal back.

@@ -4,17 +4,14 @@
 # hub failing with 53, that error screen, and the terminal given back with
 # the one-line report.
 set -euo pipefail
-build=$1
-source_dir=$2
-. "$source_dir/tests/journeys/lib.sh"
+. "$2/tests/journeys/lib.sh"
+journey_begin "$@"
 
-journey_kitchen "$build"
 rm -f "$kitchen/ovenhall"
 printf '0,0\r\n' >"$kitchen/CHECK.NUM"
 
 journey_start "$kitchen"
-journey_type -l './loafdesk.sec'
-journey_type Enter
+journey_run './loafdesk.sec'
 
 journey_wait_for 'An ERROR has occurred.....'
 journey_wait_for 'The Error number is :  0'
@@ -30,12 +27,6 @@ journey_log_in_order 'An ERROR has occurred.....' 'Please hold on.........' \
 journey_wait_for 'loafdesk: error 53 (file not found: OVENHALL)'
 journey_wait_for 'journey$'
 journey_log_in_order 'The Error number is :  53' 'Please hold on.........' $'\e[?1049l'
-journey_type -l 'echo "exit=$?"; stty -a | tr " ;" "\n\n" | grep -x -e icanon -e echo | tr "\n" " "; echo'
-journey_type Enter
-journey_wait_for 'exit=1'
-journey_wait_for 'icanon echo'
-if journey_capture | grep -qF 'An ERROR has occurred'; then
-  echo "journey: the program's screen is still shown" >&2
-  exit 1
-fi
+journey_expect_exit 1
+journey_capture | grep -qF 'An ERROR has occurred' && fail "the program's screen is still shown"
 echo "journey: passed"

@@ -3,9 +3,8 @@
 # that follows every printout: Y for a fresh run (a second P left at the
 # paper-out question adds nothing), then N back to the hub.
 set -euo pipefail
-build=$1
-source_dir=$2
-. "$source_dir/tests/journeys/lib.sh"
+. "$2/tests/journeys/lib.sh"
+journey_begin "$@"
 
 # From the recipe list to the card's paper-out question: recipe 1, a
 # large loaf, past its pages, P on the notes page.
@@ -21,14 +20,12 @@ print_first_recipe() {
   journey_wait_for 'Paper-Out sensor? (Y/N)'
 }
 
-journey_kitchen "$build"
 printf '2,"6x4 card"\r\n' >"$kitchen/CARD.FRM"
 printf '2,13\r\n' >"$kitchen/CHECK.NUM"
 printf 'an earlier printout\r\n' >"$kitchen/LPT1.PRN"
 
 journey_start "$kitchen"
-journey_type -l 'env -u CRUMB_PRINTER ./loafdesk.sec'
-journey_type Enter
+journey_run 'env -u CRUMB_PRINTER ./loafdesk.sec'
 
 journey_wait_for 'Panasonic format?'
 journey_type y
@@ -44,11 +41,8 @@ printf 'an earlier printout\r\n\033@\r\n Recipe for :  Basic White Bread\r\n\033
 printf '\r\n\r\n Recipe Notes :\r\n\r\n         Water should feel just warm, about 80\370F.\r\n         Basic cycle, medium crust.\r\n         Cool on a rack for an hour before slicing.\r\n\0339\r\n\022\r\n\033@\r\n' >"$kitchen/tail.expected"
 head -c "$(stat -c %s "$kitchen/head.expected")" "$spool" | cmp -s - "$kitchen/head.expected" &&
   tail -c "$(stat -c %s "$kitchen/tail.expected")" "$spool" | cmp -s - "$kitchen/tail.expected" &&
-  grep -qF '                   2      tbsps  sugar' "$spool" || {
-  echo "journey: the spool file does not hold the card:" >&2
-  od -c "$spool" >&2
-  exit 1
-}
+  grep -qF '                   2      tbsps  sugar' "$spool" ||
+  fail "the spool file does not hold the card: $(od -c "$spool")"
 
 # Y: a fresh run from the machine question, "Loading  Files......" shown on
 # the way; Esc at the paper-out question prints nothing and still asks.
@@ -60,10 +54,7 @@ journey_type y
 print_first_recipe
 journey_type Escape
 journey_wait_for 'Would you care to view another recipe? (Y/N)'
-[ "$(stat -c %s "$spool")" = "$spooled" ] || {
-  echo "journey: Esc at the paper-out question sent something" >&2
-  exit 1
-}
+[ "$(stat -c %s "$spool")" = "$spooled" ] || fail "Esc at the paper-out question sent something"
 
 # N ends the task: the closing lines and the hub.
 journey_type n

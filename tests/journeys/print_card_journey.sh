@@ -7,11 +7,9 @@
 # gives the terminal back.
 # Args: build directory, source directory.
 set -euo pipefail
-build=$1
-source_dir=$2
-. "$source_dir/tests/journeys/lib.sh"
+. "$2/tests/journeys/lib.sh"
+journey_begin "$@"
 
-journey_kitchen "$build"
 printf '2,13\r\n' >"$kitchen/CHECK.NUM"
 printf '2,"6x4 card"\r\n' >"$kitchen/CARD.FRM"
 printf '"Ann","Dover",3,"no","L"\r\n' >"$kitchen/PERSON.INF"
@@ -39,8 +37,7 @@ page=(
 
 journey_start "$kitchen"
 # The printer stand-in's default: the spool file in the kitchen.
-journey_type -l 'env -u CRUMB_PRINTER ./loafdesk.sec'
-journey_type Enter
+journey_run 'env -u CRUMB_PRINTER ./loafdesk.sec'
 
 journey_wait_for_at 12 28 "Panasonic format?"
 journey_type Y
@@ -108,33 +105,13 @@ ingredient() { printf '%19s%-7s%-7s%s\r\n' '' "$1" "$2" "$3"; }
   printf '\x12\r\n'
   printf '\e@\r\n'
 } >"$kitchen/expected.prn"
-if ! cmp -s "$kitchen/expected.prn" "$spool"; then
-  echo "journey: the spool file is not the card" >&2
-  diff <(od -c "$kitchen/expected.prn") <(od -c "$spool") >&2 || true
-  exit 1
-fi
+cmp -s "$kitchen/expected.prn" "$spool" ||
+  fail "the spool file is not the card: $(diff <(od -c "$kitchen/expected.prn") <(od -c "$spool"))"
 
-# N: the closing lines, rebuilt from the raw output just before the hub
-# starts (its first bytes set the terminal's modes: no line wrap), then the
-# hub on the Recipes pull-down.
-journey_log_mark
-journey_type n
-journey_wait_for_at 25 21 "Enter or read recipes for The Crumbwell"
-closing=$(journey_screen_before $'\e[?7l')
-journey_screen_has_at "$closing" 12 20 "Please hold on........." ||
-  fail "no closing lines before the hub: $closing"
-journey_screen_has_at "$closing" 14 20 "      ......loading Main Module." ||
-  fail "no closing lines before the hub: $closing"
-journey_wait_for_at 7 20 "1. Read recipe files"
+# N: the closing lines, then the hub on the Recipes pull-down.
+journey_back_to_hub n
 
-journey_type d
-journey_wait_for "1. EXIT to DOS"
-journey_type 1
-journey_wait_for "Thank you for using Yeastly The Crumbwell v1.2"
-journey_type Escape
-journey_wait_for_prompt
-journey_type -l 'echo "exit=$?"'
-journey_type Enter
-journey_wait_for 'exit=0'
+journey_exit_hub
+journey_expect_exit 0
 cmp -s "$kitchen/expected.prn" "$spool" || fail "the spool file changed after the card"
 echo "journey: passed"

@@ -9,11 +9,9 @@
 # gives the terminal back.
 # Args: build directory, source directory.
 set -euo pipefail
-build=$1
-source_dir=$2
-. "$source_dir/tests/journeys/lib.sh"
+. "$2/tests/journeys/lib.sh"
+journey_begin "$@"
 
-journey_kitchen "$build"
 printf '2,13\r\n' >"$kitchen/CHECK.NUM"
 
 # Harvest Grain Bread (HARV.BRD, a 2 pound loaf) shown for 1 pound, each
@@ -58,8 +56,7 @@ check_page() {
 page_break_prompt="Press  SPACE-BAR  for more ingredients or ESC  for Main menu"
 
 journey_start "$kitchen"
-journey_type -l './loafdesk.sec'
-journey_type Enter
+journey_run './loafdesk.sec'
 
 # The stored machine, kept.
 journey_wait_for_at 4 35 "Read a Recipe"
@@ -106,17 +103,8 @@ journey_type Space
 journey_wait_for_at 23 13 "$page_break_prompt"
 check_page "${page_one[@]}"
 
-# Esc at the page break: the closing lines stand only for the moment of the
-# switch, so the screen is rebuilt from the raw output just before the hub
-# starts (its first bytes set the terminal's modes: no line wrap).
-journey_log_mark
-journey_type Escape
-journey_wait_for_at 25 21 "Enter or read recipes for The Crumbwell"
-closing=$(journey_screen_before $'\e[?7l')
-journey_screen_has_at "$closing" 12 20 "Please hold on........." ||
-  fail "no closing lines before the hub: $closing"
-journey_screen_has_at "$closing" 14 20 "      ......loading Main Module." ||
-  fail "no closing lines before the hub: $closing"
+# Esc at the page break: the closing lines, then the hub.
+journey_back_to_hub Escape
 
 # The hub, opened on the Recipes pull-down.
 journey_wait_for_at 7 20 "1. Read recipe files"
@@ -125,14 +113,6 @@ journey_wait_for_at 9 20 "3. Revise a Recipe"
 journey_wait_for_at 10 20 "4. Delete a Recipe"
 
 # DOS / EXIT, Esc: the terminal given back.
-journey_type d
-journey_wait_for "1. EXIT to DOS"
-journey_type 1
-journey_wait_for "Thank you for using Yeastly The Crumbwell v1.2"
-journey_type Escape
-journey_wait_for_prompt
-journey_type -l 'echo "exit=$?"; stty -a | tr " ;" "\n\n" | grep -x -e icanon -e echo | tr "\n" " "; echo'
-journey_type Enter
-journey_wait_for 'exit=0'
-journey_wait_for 'icanon echo'
+journey_exit_hub
+journey_expect_exit 0
 echo "journey: passed"

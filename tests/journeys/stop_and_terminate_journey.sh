@@ -8,11 +8,9 @@
 # terminal to the hub's group twice, a moment apart.
 # Args: build directory, source directory.
 set -euo pipefail
-build=$1
-source_dir=$2
-. "$source_dir/tests/journeys/lib.sh"
+. "$2/tests/journeys/lib.sh"
+journey_begin "$@"
 
-journey_kitchen "$build"
 printf '2,13\r\n' >"$kitchen/CHECK.NUM"
 
 pane() { journey_tmux display-message -p "$1"; }
@@ -32,8 +30,7 @@ check_given_back() {
 journey_start "$kitchen"
 
 # Stopped and continued.
-journey_type -l './loafdesk.sec'
-journey_type Enter
+journey_run './loafdesk.sec'
 journey_wait_for_at 12 28 "Panasonic format?"
 kill -TSTP "$(program_pid)"
 journey_wait_for "Stopped" 5
@@ -41,13 +38,11 @@ check_given_back "stopped"
 # Continued in the background it leaves the terminal to the shell, until
 # its next read from the terminal stops it again.
 journey_type C-l
-journey_type -l 'bg'
-journey_type Enter
+journey_run 'bg'
 sleep 0.3
 check_given_back "continued in the background"
 journey_type C-l
-journey_type -l 'fg'
-journey_type Enter
+journey_run 'fg'
 journey_wait_for_at 12 28 "Panasonic format?"
 journey_wait_for_at 4 35 "Read a Recipe" 2
 [ "$(pane '#{alternate_on}')" = 1 ] || fail "continued outside the suite's screen"
@@ -58,8 +53,7 @@ journey_wait_for_prompt
 
 # Terminated while its Shell runs.
 journey_type C-l
-journey_type -l './ovenhall'
-journey_type Enter
+journey_run './ovenhall'
 journey_wait_for "1. Read recipe files"
 journey_type d 2
 journey_wait_for "Enter EXIT to return to - Yeastly The Crumbwell v1.2"
@@ -83,8 +77,7 @@ check_given_back "terminated during the shell"
 # end before it goes, so the user's shell keeps the terminal whatever the
 # order of the deaths.
 journey_type C-l
-journey_type -l "COMSPEC='$build/tests/hangup_interpreter' ./ovenhall"
-journey_type Enter
+journey_run "COMSPEC='$build/tests/hangup_interpreter' ./ovenhall"
 journey_wait_for "2. SHELL to DOS"  # the DOS pull-down the last pass came from
 journey_type 2
 journey_wait_for "stand-in interpreter"

@@ -5,14 +5,12 @@
 
 #include "menu/hub_program.h"
 #include "menu/menu_table.h"
-#include "tests/menu/hub_test_support.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/run_to_end.h"
+#include "tests/support/screen.h"
 
-using crumb::test::HubEnd;
 using crumb::test::Kitchen;
-using crumb::test::run_hub;
-using crumb::test::video_text;
-using crumb::test::WatchedPlatform;
+using crumb::test::run_to_end;
 using dos::Cell;
 using dos::Colour;
 
@@ -40,19 +38,6 @@ int open_menu(const dos::ScriptedPlatform& p) {
   return -1;
 }
 
-// Keeps the hand-off record as it stood when the loading box first reached
-// the screen.
-class LoadingBoxWatcher : public WatchedPlatform {
- public:
-  using WatchedPlatform::WatchedPlatform;
-  std::optional<std::string> record_at_box;
-
-  void present() override {
-    if (!record_at_box && loading_box_shown(*this)) record_at_box = read_file("CHECK.NUM");
-    WatchedPlatform::present();
-  }
-};
-
 }  // namespace
 
 TEST(HubDispatch, EveryPickWritesItsRecordAndShowsItsLoadingBoxBeforeItsAction) {
@@ -61,35 +46,41 @@ TEST(HubDispatch, EveryPickWritesItsRecordAndShowsItsLoadingBoxBeforeItsAction) 
     int code;
     const char* record;
     bool loading_box;
-    HubEnd end;
-    const char* program;  // the switch's file; "" for the hub's own steps
+    crumb::test::Ending end;
   };
+  using crumb::test::returned;
+  using crumb::test::switched_to;
+  using crumb::test::waiting;
   const Case cases[] = {
-      {item_program_help, "0,0\r\n", true, HubEnd::switched, "ovenlore.pgm"},
-      {item_bread_machine, "0,0\r\n", true, HubEnd::switched, "panfacts.pgm"},
-      {item_more_programs, "0,0\r\n", true, HubEnd::switched, "bakelist.pgm"},
-      {item_check_info, "1,8\r\n", false, HubEnd::switched, "setbench.sec"},
-      {item_personal_info, "1,9\r\n", false, HubEnd::switched, "setbench.sec"},
-      {item_machine_setup, "1,10\r\n", false, HubEnd::switched, "setbench.sec"},
-      {item_recipe_format, "1,11\r\n", false, HubEnd::switched, "setbench.sec"},
-      {item_read_recipes, "2,13\r\n", true, HubEnd::switched, "loafdesk.sec"},
-      {item_enter_recipe, "2,15\r\n", false, HubEnd::switched, "loafdesk.sec"},
-      {item_revise_recipe, "2,16\r\n", false, HubEnd::switched, "loafdesk.sec"},
-      {item_delete_recipe, "2,0\r\n", false, HubEnd::waiting, ""},
-      {item_conversion_tables, "3,0\r\n", false, HubEnd::waiting, ""},
-      {item_convert_measurements, "3,0\r\n", false, HubEnd::waiting, ""},
-      {item_print_recipe, "4,13\r\n", true, HubEnd::switched, "loafdesk.sec"},
-      {item_print_conversion_tables, "4,0\r\n", false, HubEnd::waiting, ""},
-      {item_print_program_help, "4,0\r\n", true, HubEnd::switched, "guidepan.pgm"},
-      {item_print_bread_machine, "4,0\r\n", true, HubEnd::switched, "crumbtxt.pgm"},
-      {item_print_worksheet, "4,0\r\n", true, HubEnd::waiting, ""},
-      {item_exit_to_dos, "0,0\r\n", false, HubEnd::exited, ""},
-      {item_shell_to_dos, "5,0\r\n", false, HubEnd::waiting, ""},
+      {item_program_help, "0,0\r\n", true, switched_to("ovenlore.pgm")},
+      {item_bread_machine, "0,0\r\n", true, switched_to("panfacts.pgm")},
+      {item_more_programs, "0,0\r\n", true, switched_to("bakelist.pgm")},
+      {item_check_info, "1,8\r\n", false, switched_to("setbench.sec")},
+      {item_personal_info, "1,9\r\n", false, switched_to("setbench.sec")},
+      {item_machine_setup, "1,10\r\n", false, switched_to("setbench.sec")},
+      {item_recipe_format, "1,11\r\n", false, switched_to("setbench.sec")},
+      {item_read_recipes, "2,13\r\n", true, switched_to("loafdesk.sec")},
+      {item_enter_recipe, "2,15\r\n", false, switched_to("loafdesk.sec")},
+      {item_revise_recipe, "2,16\r\n", false, switched_to("loafdesk.sec")},
+      {item_delete_recipe, "2,0\r\n", false, waiting},
+      {item_conversion_tables, "3,0\r\n", false, waiting},
+      {item_convert_measurements, "3,0\r\n", false, waiting},
+      {item_print_recipe, "4,13\r\n", true, switched_to("loafdesk.sec")},
+      {item_print_conversion_tables, "4,0\r\n", false, waiting},
+      {item_print_program_help, "4,0\r\n", true, switched_to("guidepan.pgm")},
+      {item_print_bread_machine, "4,0\r\n", true, switched_to("crumbtxt.pgm")},
+      {item_print_worksheet, "4,0\r\n", true, waiting},
+      {item_exit_to_dos, "0,0\r\n", false, returned},
+      {item_shell_to_dos, "5,0\r\n", false, waiting},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Kitchen k;
-    LoadingBoxWatcher p(k.dir());
+    auto& p = k.platform();
+    std::optional<std::string> record_at_box;  // as the loading box first went out
+    p.in_present = [&] {
+      if (!record_at_box && loading_box_shown(p)) record_at_box = k.get("CHECK.NUM");
+    };
     k.put("ovenlore.pgm", "");
     k.put("PERSON.INF", "\"Ann\",\"Dover\",3,\"no\",\"R\"\r\n");
     // The menu opens on the item's pull-down; the digit picks the item. The
@@ -98,23 +89,21 @@ TEST(HubDispatch, EveryPickWritesItsRecordAndShowsItsLoadingBoxBeforeItsAction) 
     std::string record_in_shell;
     p.in_shell = [&] { record_in_shell = k.get("CHECK.NUM"); };
     p.keys(std::to_string(c.code % 10));
-    if (c.end == HubEnd::exited) p.key(dos::key_esc);
-    const auto run = run_hub(p);
-    EXPECT_EQ(run.end, c.end);
-    EXPECT_EQ(run.program, c.program);
+    if (c.end == returned) p.key(dos::key_esc);
+    EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), c.end);
     EXPECT_EQ(k.get("CHECK.NUM"), c.record);
     if (c.loading_box) {
-      EXPECT_EQ(p.record_at_box, c.record);  // written before the box
+      EXPECT_EQ(record_at_box, c.record);  // written before the box
     } else {
-      EXPECT_EQ(p.record_at_box, std::nullopt);
+      EXPECT_EQ(record_at_box, std::nullopt);
     }
     if (c.code == item_shell_to_dos) {
       EXPECT_EQ(record_in_shell, c.record);
     } else {
-      EXPECT_EQ(p.shells, 0);
+      EXPECT_TRUE(p.at_shell.empty());
     }
     // A tool or the shell done, the next pass opens on the record's pull-down.
-    if (c.end == HubEnd::waiting) {
+    if (c.end == waiting) {
       EXPECT_EQ(open_menu(p), c.code / 10);
     }
   }
@@ -152,9 +141,7 @@ TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
     k.put("CHECK.NUM", std::to_string(c.code / 10) + ",0\r\n");
     auto& p = k.platform();
     p.keys(std::to_string(c.code % 10));
-    const auto run = run_hub(p);
-    EXPECT_EQ(run.end, HubEnd::switched);
-    EXPECT_EQ(run.program, c.program);
+    EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::switched_to(c.program));
     EXPECT_EQ(k.get("CHECK.NUM"), c.record);
     EXPECT_EQ(loading_box_shown(p), c.loading_box);
     if (!c.loading_box) {
@@ -172,7 +159,7 @@ TEST(HubDispatch, ToolsNotYetBuiltWriteTheirRecordAndStartTheNextPass) {
     k.put("CHECK.NUM", std::to_string(code / 10) + ",16\r\n");
     auto& p = k.platform();
     p.keys(std::to_string(code % 10));
-    EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+    EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
     EXPECT_EQ(k.get("CHECK.NUM"), std::to_string(code / 10) + ",0\r\n");  // the hub's task code
     EXPECT_FALSE(loading_box_shown(p));
     EXPECT_TRUE(p.switches.empty());
@@ -186,7 +173,7 @@ TEST(HubDispatch, EscWritesNothingAndReopensOnTheLastRecord) {
   auto& p = k.platform();
   p.key(kRight);  // Printshop open when Esc comes
   p.key(dos::key_esc);
-  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
   EXPECT_EQ(k.get("CHECK.NUM"), "3,0\r\n");
   EXPECT_EQ(open_menu(p), crumb::menu_conversion);
 }
@@ -203,8 +190,7 @@ TEST(HubDispatch, AFailedSwitchLeavesItsTaskCodeForTheNextRecords) {
   p.key(kLeft);
   p.key(kLeft);
   p.keys("3");  // Info / More Programs
-  const auto run = run_hub(p);
-  EXPECT_EQ(run.program, "bakelist.pgm");
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::switched_to("bakelist.pgm"));
   EXPECT_EQ(k.get("CHECK.NUM"), "0,13\r\n");
 }
 
@@ -225,11 +211,11 @@ TEST(HubPass, DamagedRecordsStillGiveTheMenu) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     Kitchen k;
-    WatchedPlatform p(k.dir());
+    auto& p = k.platform();
     if (c.person) k.put("PERSON.INF", c.person);
     if (c.check) k.put("CHECK.NUM", c.check);
     p.key(dos::key_esc);
-    EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+    EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
     EXPECT_TRUE(p.at_pause.empty());  // no error screen
     const std::string title = c.title;
     const int col = 4 + (75 - static_cast<int>(title.size())) / 2;
@@ -242,7 +228,7 @@ TEST(HubPass, ALongFirstNameIsCutToFitTheBar) {
   Kitchen k;
   k.put("PERSON.INF", "\"" + std::string(60, 'N') + "\",\"Dover\",3,\"no\",\"R\"\r\n");
   auto& p = k.platform();
-  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
   // 75 characters from column 4; the date and clock cover its ends.
   const std::string title = " Yeastly The Crumbwell " + std::string(49, 'N') + " ! ";
   EXPECT_EQ(p.text(2, 15, 54), title.substr(11, 54));
@@ -251,7 +237,7 @@ TEST(HubPass, ALongFirstNameIsCutToFitTheBar) {
 
 TEST(HubShell, TopLineShellAndANewPassOnDos) {
   Kitchen k;
-  WatchedPlatform p(k.dir());
+  auto& p = k.platform();
   k.put("PERSON.INF", "\"Ann\",\"Dover\",3,\"no\",\"R\"\r\n");
   k.put("CHECK.NUM", "3,13\r\n");
   // In the shell the user changes the first name; the next pass shows it.
@@ -261,16 +247,40 @@ TEST(HubShell, TopLineShellAndANewPassOnDos) {
     k.put("PERSON.INF", "\"Bea\",\"Dover\",3,\"no\",\"R\"\r\n");
   };
   p.keys("d2");
-  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
-  EXPECT_EQ(p.shells, 1);
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
+  EXPECT_EQ(p.at_shell.size(), 1u);
   // Written before the shell runs, with the task code the hub holds, not the record's.
   EXPECT_EQ(record_in_shell, "5,0\r\n");
   EXPECT_EQ(k.get("CHECK.NUM"), "5,0\r\n");
-  const dos::Video& s = p.at_shell;
-  EXPECT_EQ(video_text(s, 1, 1, 80),
-            "Enter EXIT to return to - Yeastly The Crumbwell v1.2 " + std::string(27, ' '));
+  const dos::Video& s = p.at_shell[0];
+  EXPECT_EQ(crumb::test::screen_utf8(s), crumb::test::screen(R"(
+Enter EXIT to return to - Yeastly The Crumbwell v1.2
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+
+)"));
   EXPECT_EQ(s.at(1, 1), (Cell{'E', Colour::light_grey, Colour::black}));
-  for (int r = 2; r <= 25; ++r) EXPECT_EQ(video_text(s, r, 1, 80), std::string(80, ' ')) << r;
   EXPECT_EQ(s.at(25, 80), (Cell{' ', Colour::light_grey, Colour::black}));
   EXPECT_EQ(s.row, 2);
   EXPECT_EQ(s.col, 1);
@@ -282,7 +292,7 @@ TEST(HubShell, TopLineShellAndANewPassOnDos) {
 
 TEST(HubExit, DeletesEveryTmpFileAndEndsOnEscAlone) {
   Kitchen k;
-  WatchedPlatform p(k.dir());
+  auto& p = k.platform();
   k.put("CHECK.NUM", "5,11\r\n");
   for (const char* f : {"a.tmp", "B.TMP", "notes.Tmp", "x.tmp"}) k.put(f, "left by someone\r\n");
   for (const char* f : {"keep.txt", "tmp", "a.tmpx", "tmp.dat"}) k.put(f, "kept\r\n");
@@ -291,7 +301,7 @@ TEST(HubExit, DeletesEveryTmpFileAndEndsOnEscAlone) {
   p.key(kDown);
   p.idle(3);
   p.key(dos::key_esc);
-  EXPECT_EQ(run_hub(p).end, HubEnd::exited);
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::returned);
   EXPECT_EQ(p.keys_left(), 0u);
   for (const char* f : {"a.tmp", "B.TMP", "notes.Tmp", "x.tmp", "this.tmp", "THIS.TMP"})
     EXPECT_FALSE(k.has(f)) << f;
@@ -299,14 +309,36 @@ TEST(HubExit, DeletesEveryTmpFileAndEndsOnEscAlone) {
   EXPECT_EQ(k.get("CHECK.NUM"), "0,0\r\n");
 
   // The window as the Esc found it.
-  const dos::Video& w = p.at_key;
-  EXPECT_EQ(video_text(w, 5, 8, 65), "\xc9" + std::string(63, '\xcd') + "\xbb");
+  const dos::Video& w = p.at_key.back();
+  EXPECT_EQ(crumb::test::screen_utf8(w), crumb::test::screen(R"(
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣┌►Dec 03,26◄───────────── Yeastly The Crumbwell  ! ───────────────►12:05 Pm◄┐╣
+╣ │                                                                           │╣
+╣ │   Info   Set-up    Recipes   Conversion    Printshop   DOS                │╣
+╣ └────╔═══════════════════════════════════════════════════════════════╗──────┘╣
+╣      ║                                                               ║─┐    ╣╣
+╣╣╣╣╣╣ ║                                                               ║ │╣╣╣╣╣╣
+╣╣╣╣╣╣ ║     Thank you for using Yeastly The Crumbwell v1.2            ║ │╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║─┘╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║ ╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ║                                                               ║╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣ ╚════════════════════════════════════════════════ Esc to exit ══╝╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣                                                                 ╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+                     EXIT program or execute a DOS function
+)"));
   EXPECT_EQ(w.at(5, 8), (Cell{201, Colour::light_grey, Colour::blue}));
-  EXPECT_EQ(video_text(w, 8, 9, 63),
-            std::string(5, ' ') + "Thank you for using Yeastly The Crumbwell v1.2" + std::string(12, ' '));
   EXPECT_EQ(w.at(8, 14), (Cell{'T', Colour::light_grey, Colour::blue}));
-  EXPECT_EQ(video_text(w, 22, 8, 65),
-            "\xc8" + std::string(48, '\xcd') + " Esc to exit " + std::string(2, '\xcd') + "\xbc");
   EXPECT_EQ(w.at(6, 7), (Cell{' ', Colour::black, Colour::black}));
   EXPECT_EQ(w.at(5, 7),
             (Cell{196, Colour::red, Colour::light_grey}));  // no shadow beside the top border: the menu shows
@@ -322,7 +354,7 @@ TEST(HubExit, WaitsForEscWithTheWindowUp) {
   k.put("CHECK.NUM", "5,0\r\n");
   auto& p = k.platform();
   p.keys("1q\r");
-  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
   EXPECT_EQ(p.text(8, 14, 46), "Thank you for using Yeastly The Crumbwell v1.2");
   EXPECT_FALSE(k.has("this.tmp"));
   EXPECT_EQ(k.get("CHECK.NUM"), "0,0\r\n");  // written before the window

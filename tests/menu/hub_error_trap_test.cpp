@@ -4,17 +4,16 @@
 
 #include <filesystem>
 
+#include "menu/hub_program.h"
 #include "menu/hub_windows.h"
-#include "tests/menu/hub_test_support.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/run_to_end.h"
 
-using crumb::test::HubEnd;
 using crumb::test::Kitchen;
-using crumb::test::run_hub;
-using crumb::test::video_text;
-using crumb::test::WatchedPlatform;
+using crumb::test::run_to_end;
 using dos::Cell;
 using dos::Colour;
+using dos::video_text;
 
 namespace {
 const std::string kInside(48, ' ');
@@ -115,14 +114,13 @@ TEST(HubErrorTrap, BlueWindowCaptions) {
 TEST(HubErrorTrap, MissingProgramThenEnterInThePausePicksItemOneOfThatPullDown) {
   Kitchen k;
   k.remove("guidepan.pgm");
-  WatchedPlatform p(k.dir());
+  auto& p = k.platform();
   k.put("CHECK.NUM", "4,0\r\n");
   p.keys("3");            // Printshop / Program Help: no guidepan.pgm
   p.key(dos::key_enter);  // pressed during the pause
-  const auto run = run_hub(p);
   // The pause ended at once and left the Enter to the menu, open on
   // Printshop: item 1, Recipe.
-  EXPECT_EQ(run.program, "loafdesk.sec");
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::switched_to("loafdesk.sec"));
   EXPECT_EQ(k.get("CHECK.NUM"), "4,13\r\n");
   EXPECT_EQ(p.paused_seconds, 0);
   ASSERT_EQ(p.at_pause.size(), 1u);
@@ -138,12 +136,12 @@ TEST(HubErrorTrap, MissingProgramThenEnterInThePausePicksItemOneOfThatPullDown) 
 
 TEST(HubErrorTrap, ProgramHelpIsOutsideTheSuiteAndReturnsToInfo) {
   Kitchen k;
-  WatchedPlatform p(k.dir());
+  auto& p = k.platform();
   k.put("CHECK.NUM", "2,0\r\n");
   p.key(dos::extended_key(dos::Scan::left));
   p.key(dos::extended_key(dos::Scan::left));
   p.keys("i1");  // Info / Program Help
-  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
   EXPECT_EQ(k.get("CHECK.NUM"), "0,0\r\n");
   ASSERT_EQ(p.at_pause.size(), 1u);
   EXPECT_EQ(inside(p.at_pause[0], 14), line_at_28(kFileLine));
@@ -157,9 +155,9 @@ TEST(HubErrorTrap, ProgramHelpIsOutsideTheSuiteAndReturnsToInfo) {
 TEST(HubErrorTrap, ARecordThatCannotBeWrittenShowsItsNumberAndDispatchesNothing) {
   Kitchen k;
   std::filesystem::create_directory(k.dir() + "/CHECK.NUM");
-  WatchedPlatform p(k.dir());
+  auto& p = k.platform();
   p.keys("3");  // Info / More Programs
-  EXPECT_EQ(run_hub(p).end, HubEnd::waiting);
+  EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
   EXPECT_TRUE(p.switches.empty());
   ASSERT_EQ(p.at_pause.size(), 1u);
   const dos::Video& v = p.at_pause[0];

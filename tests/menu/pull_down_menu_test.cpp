@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "menu/hub_program.h"
-#include "tests/menu/hub_test_support.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/screen.h"
 
 using crumb::test::Kitchen;
 using dos::Cell;
@@ -40,26 +40,33 @@ Cell cell(const Kitchen& k, int r, int c) { return const_cast<Kitchen&>(k).platf
 TEST(MenuScreen, InfoOpenAsLaidOut) {
   Kitchen k;
   ASSERT_EQ(run_menu(k, "0,0\r\n", {key_esc}), crumb::menu_cancelled);
-  auto f = [](int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += "╣";
-    return s;
-  };
-  const std::string expected =
-      f(80) + "\n" +
-      "╣╣┌►Dec 03,26◄──────── Yeastly The Crumbwell Maximilian ! ──────────►12:05 Pm◄┐╣\n"
-      "╣ │                                                                           │╣\n"
-      "╣ │   Info   Set-up    Recipes   Conversion    Printshop   DOS                │╣\n"
-      "╣ └───────────────────────────────────────────────────────────────────────────┘╣\n"
-      "╣  ┌┘     └───────────────┐                                                   ╣╣\n"
-      "╣╣ │1. Program Help       │" +
-      f(53) + "\n" + "╣╣ │2. The Bread Machine  │" + f(53) + "\n" + "╣╣ │3. More Programs      │" + f(53) +
-      "\n" + "╣╣ └──────────────────────┘" + f(53) + "\n" + "╣╣                        " + f(54) + "\n" +
-      f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(80) + "\n" +
-      f(80) + "\n" + f(80) + "\n" + f(80) + "\n" + f(22) + " (Yeastly) The Crumbwell v1.2 " + f(28) + "\n" +
-      f(80) + "\n" + f(80) + "\n" + std::string(18, ' ') + "Display Help/Information about The Crumbwell" +
-      std::string(18, ' ') + "\n";
-  EXPECT_EQ(crumb::test::screen_utf8(k.platform()), expected);
+  EXPECT_EQ(crumb::test::screen_utf8(k.platform()), crumb::test::screen(R"(
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣┌►Dec 03,26◄──────── Yeastly The Crumbwell Maximilian ! ──────────►12:05 Pm◄┐╣
+╣ │                                                                           │╣
+╣ │   Info   Set-up    Recipes   Conversion    Printshop   DOS                │╣
+╣ └───────────────────────────────────────────────────────────────────────────┘╣
+╣  ┌┘     └───────────────┐                                                   ╣╣
+╣╣ │1. Program Help       │╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣ │2. The Bread Machine  │╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣ │3. More Programs      │╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣ └──────────────────────┘╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣                        ╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣ (Yeastly) The Crumbwell v1.2 ╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣╣
+                  Display Help/Information about The Crumbwell
+)"));
 
   const Cell ground{185, 4, 7};
   EXPECT_EQ(cell(k, 1, 1), ground);
@@ -278,37 +285,24 @@ TEST(MenuClock, DateAndClockForms) {
             "May 28,31\x11");
 }
 
-namespace {
-// A clock that turns as the menu polls: one time per call of now().
-class TurningClock : public dos::ScriptedPlatform {
- public:
-  using ScriptedPlatform::ScriptedPlatform;
-  std::vector<dos::DateTime> times;
-  std::vector<dos::Video> screens;  // the screen as each poll found it
-  dos::DateTime now() override {
-    screens.push_back(video_);
-    size_t i = std::min(screens.size() - 1, times.size() - 1);
-    return times[i];
-  }
-};
-}  // namespace
-
 TEST(MenuClock, EveryPollRedrawsTheClockAndNothingElse) {
   Kitchen k;
   k.put("CHECK.NUM", "2,0\r\n");
-  TurningClock p(k.dir());
-  p.times = {
-      {2026, 12, 3, 12, 59, 0}, {2026, 12, 3, 12, 59, 30}, {2026, 12, 3, 13, 0, 0}, {2026, 12, 4, 13, 0, 0}};
+  auto& p = k.platform();
+  p.turn_clock({{2026, 12, 3, 12, 59, 0},
+                {2026, 12, 3, 12, 59, 30},
+                {2026, 12, 3, 13, 0, 0},
+                {2026, 12, 4, 13, 0, 0}});
   p.idle(4);
   p.key(key_esc);
   EXPECT_EQ(crumb::pull_down_menu(p, crumb::menu_table, hub_style()), crumb::menu_cancelled);
-  ASSERT_EQ(p.screens.size(), 5u);
+  ASSERT_EQ(p.at_clock.size(), 5u);
   // Between polls only the cells of the clock or date that turned change.
   auto changed = [&](size_t a, size_t b) {
     std::vector<int> cols;
     for (int r = 1; r <= 25; ++r)
       for (int c = 1; c <= 80; ++c)
-        if (!(p.screens[a].at(r, c) == p.screens[b].at(r, c))) cols.push_back(r * 100 + c);
+        if (!(p.at_clock[a].at(r, c) == p.at_clock[b].at(r, c))) cols.push_back(r * 100 + c);
     return cols;
   };
   EXPECT_EQ(changed(1, 2), std::vector<int>{});                      // 12:59 again

@@ -42,22 +42,26 @@ const OtherMachineAnswers kTyped{"d", "y", "s"};
 }  // namespace
 
 TEST(MachineFormat, ListedMakes) {
+  // By the make the machine list's key gives, and by its name as a baker's
+  // machine record holds it.
   struct Case {
+    int key;
     const char* make;
     MachineFormat format;
     CapacityNote small, large;
   };
   const Case cases[] = {
-      {"Welbilt (DAK)", format_dak, note_none, note_none},
-      {"Panasonic", format_pan, note_none, note_none},
-      {"Toastmaster", format_toa, note_none, note_no_large},
-      {"Hitachi", format_hit, note_no_small, note_none},
-      {"Regal", format_hit, note_no_small, note_none},
-      {"Sanyo", format_hit, note_none, note_no_large},
-      {"Maxim", format_hit, note_none, note_no_large},
-      {"Zojirushi", format_hit, note_no_small, note_none},
+      {1, "Welbilt (DAK)", format_dak, note_none, note_none},
+      {2, "Panasonic", format_pan, note_none, note_none},
+      {3, "Toastmaster", format_toa, note_none, note_no_large},
+      {4, "Hitachi", format_hit, note_no_small, note_none},
+      {5, "Regal", format_hit, note_no_small, note_none},
+      {6, "Sanyo", format_hit, note_none, note_no_large},
+      {7, "Maxim", format_hit, note_none, note_no_large},
+      {8, "Zojirushi", format_hit, note_no_small, note_none},
   };
   for (const Case& c : cases) {
+    EXPECT_EQ(kMachineMakes[c.key - 1].make, c.make) << c.key;
     // The answers of an unlisted machine never matter for a listed make.
     for (const OtherMachineAnswers& a : {OtherMachineAnswers{}, kTyped}) {
       const MachineDecision s = decide_machine_format(c.make, group_small, a);
@@ -153,12 +157,15 @@ TEST(MachineChoice, MakeListSetsTheMake) {
     if (key > 1) continue;
     expect_title(p);
     expect_run(p, 8, 19, "Choose the machine format from the following :", Colour::black, Colour::light_grey);
-    const char* list[9] = {"Welbilt (DAK)", "Panasonic", "Toastmaster", "Hitachi", "Regal",
-                           "Sanyo",         "Maxim",     "Zojirushi",   "Other"};
+    // Each make the program offers, by its key, and nothing after its name.
     for (int i = 1; i <= 9; ++i) {
+      const std::string_view name = kMachineMakes[i - 1].list_text;
       expect_run(p, 10 + i, 32, std::to_string(i) + ".  ", Colour::red, Colour::light_grey);
-      expect_run(p, 10 + i, 36, list[i - 1], Colour::black, Colour::light_grey);
+      expect_run(p, 10 + i, 36, name, Colour::black, Colour::light_grey);
+      EXPECT_EQ(p.video().at(10 + i, 36 + static_cast<int>(name.size())).ch, 180) << i;
     }
+    EXPECT_EQ(p.text(10, 32, 3), std::string(3, '\xb4'));
+    EXPECT_EQ(p.text(20, 32, 3), std::string(3, '\xb4'));
     expect_run(p, 21, 32, "Enter machine number", Colour::black, Colour::light_grey);
     EXPECT_EQ(p.text(10, 28, 10), std::string(10, '\xb4'));  // the question is gone
   }

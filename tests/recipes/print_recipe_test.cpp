@@ -5,12 +5,13 @@
 #include "recipes/print_handoff.h"
 #include "tests/recipes/print_fixture.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/run_to_end.h"
 
 using dos::Colour;
 
 using namespace crumb;
 
-using crumb::test::PauseWatcher;
+using crumb::test::run_to_end;
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST(PrintRecipe, Card3x5WithTheSensorOff) {
   PrintKitchen pk(1);
   pk.p().keys("q y");  // q and Space are not answers
   pk.p().keys(" ");    // start
-  EXPECT_THROW(print_recipe(pk.program), dos::ScriptExhausted);
+  EXPECT_EQ(run_to_end([&](dos::Platform&) { print_recipe(pk.program); }, pk.p()), test::waiting);
   // The front has gone out; the card is to be turned.
   EXPECT_EQ(pk.p().printed, kSensorOff + test::kOatCard3x5Front);
   expect_backdrop(pk.p());
@@ -171,29 +172,27 @@ TEST(PrintRecipe, PrinterFaultsEndOnTheErrorScreen) {
                         {1, "n ", dos::out_of_paper}};
   for (const Case& c : cases) {
     test::Kitchen k;
-    PauseWatcher p(k.dir());
+    auto& p = k.platform();
     k.put("CARD.FRM", kMedium[c.medium]);
     k.put("PERSON.INF", "\"Ann\",\"Dover\",12,\"N\",\"R\"\r\n");
     write_print_handoff(p, test::oat_bread());
     RecipeProgram program(p);
     p.keys(c.keys);
     p.printer_fault = c.fault;
-    std::string switched;
-    try {
+    const auto task = [&](dos::Platform&) {
       try {
         print_recipe(program);
       } catch (const dos::DosError& e) {
         recipe_error_trap(program, e.number);
       }
-    } catch (const dos::ProgramSwitch& s) {
-      switched = s.name;
-    }
-    EXPECT_EQ(switched, "ovenhall") << c.keys;
+    };
+    EXPECT_EQ(run_to_end(task, p), test::switched_to("ovenhall")) << c.keys;
     EXPECT_EQ(p.printed, "");
-    ASSERT_EQ(p.pauses, 1);
-    EXPECT_EQ(p.at_pause[11].substr(27, 26), "An ERROR has occurred.....");
-    EXPECT_EQ(p.at_pause[13].substr(27, 26), "  .....CHECK your Printer!");
-    EXPECT_EQ(p.at_pause[15].substr(27, 26), "The Error number is :  " + std::to_string(c.fault) + " ");
+    ASSERT_EQ(p.at_pause.size(), 1u);
+    const auto at_pause = dos::video_rows(p.at_pause[0]);
+    EXPECT_EQ(at_pause[11].substr(27, 26), "An ERROR has occurred.....");
+    EXPECT_EQ(at_pause[13].substr(27, 26), "  .....CHECK your Printer!");
+    EXPECT_EQ(at_pause[15].substr(27, 26), "The Error number is :  " + std::to_string(c.fault) + " ");
     EXPECT_EQ(p.text(12, 20, 23), "Please hold on.........");
     EXPECT_EQ(p.text(14, 20, 32), "      ......loading Main Module.");
     EXPECT_EQ(p.video().at(1, 1), (dos::Cell{179, Colour::light_red, Colour::brown}));

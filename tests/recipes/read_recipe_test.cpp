@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 
 #include "recipes/recipe_program.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/run_to_end.h"
 
 using dos::Colour;
 
 using crumb::test::Kitchen;
+using crumb::test::switched_to;
+using crumb::test::waiting;
 
 namespace {
 
@@ -19,28 +21,6 @@ std::string trimmed(std::string s) {
   while (!s.empty() && (s.back() == '\xb4' || s.back() == '\xb0' || s.back() == '\xb3')) s.pop_back();
   return s;
 }
-
-// The scripted platform, with the error line kept at the error pause and a
-// hook that runs once when the script is down to a given number of keys.
-class Watched : public dos::ScriptedPlatform {
- public:
-  using ScriptedPlatform::ScriptedPlatform;
-  std::string error_line;  // row 16 from column 28 at the error pause
-  std::string file_line;   // row 14 from column 28 at the error pause
-  std::function<void()> hook;
-  size_t hook_when_left = 0;
-
- protected:
-  void pause_for(double seconds) override {
-    error_line = trimmed(text(16, 28, 30));
-    file_line = trimmed(text(14, 28, 30));
-    ScriptedPlatform::pause_for(seconds);
-  }
-  bool fetch_key(dos::Key& key, int wait_ms) override {
-    if (hook && keys_left() == hook_when_left) std::exchange(hook, nullptr)();
-    return ScriptedPlatform::fetch_key(key, wait_ms);
-  }
-};
 
 std::string machine_record(const std::string& make) {
   return "\"" + make + "\",1.5,\"yes\",\"yes\",\"solid\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
@@ -61,7 +41,7 @@ std::string fourteen_placed() {
 
 struct Loafdesk {
   Kitchen kitchen;
-  Watched p{kitchen.dir()};
+  dos::ScriptedPlatform& p = kitchen.platform();
 
   Loafdesk() {
     kitchen.put_all_data();
@@ -72,19 +52,17 @@ struct Loafdesk {
   }
   void make(const std::string& m) { kitchen.put("BMACH.INF", machine_record(m)); }
 
-  // Starts the program afresh on the keys: the program it switched to, or
-  // "" while it still waits for a key.
-  std::string run(std::string_view keys) {
-    p.error_line.clear();
+  // Starts the program afresh on the keys.
+  crumb::test::Ending run(std::string_view keys) {
+    p.at_pause.clear();
     p.keys(keys);
-    try {
-      crumb::run_recipe_task(p);
-    } catch (const dos::ProgramSwitch& s) {
-      return s.name;
-    } catch (const dos::ScriptExhausted&) {
-      return "";
-    }
-    return "returned";
+    return crumb::test::run_to_end(crumb::run_recipe_task, p);
+  }
+  // Rows 16 and 14 from column 28 at the last error pause of the run.
+  std::string error_line() const { return paused_line(16); }
+  std::string file_line() const { return paused_line(14); }
+  std::string paused_line(int row) const {
+    return p.at_pause.empty() ? "" : trimmed(dos::video_text(p.at_pause.back(), row, 28, 30));
   }
   std::string at(int row, int col, int len) const { return p.text(row, col, len); }
   // An ingredient row: amount at column 23, measure at 29, name at 36.
@@ -115,7 +93,7 @@ const std::string kNextSlice = "Press  SPACE-BAR  for next slice";
 TEST(ReadRecipe, FourteenPlacedLinesOverTwoPagesWithTheNoteOnTheFirst) {
   Loafdesk d;
   d.make("Toastmaster");
-  ASSERT_EQ(d.run("Y1\r4"), "");
+  ASSERT_EQ(d.run("Y1\r4"), waiting);
   EXPECT_EQ(d.at(4, 20, 21), "Recipe for : Fourteen");
   EXPECT_EQ(d.at(5, 19, 47), std::string(46, '~') + "\xb4");
   EXPECT_EQ(d.at(6, 17, 37), "NOTE : As of this writing Toastmaster");
@@ -135,7 +113,7 @@ TEST(ReadRecipe, FourteenPlacedLinesOverTwoPagesWithTheNoteOnTheFirst) {
   expect_colours(d, 23, 59, 14, Colour::black, Colour::light_grey);
 
   // Keys not offered do nothing; Space shows the second page.
-  ASSERT_EQ(d.run("Y1\r4xP\r "), "");
+  ASSERT_EQ(d.run("Y1\r4xP\r "), waiting);
   EXPECT_EQ(d.at(4, 20, 21), "Recipe for : Fourteen");
   EXPECT_EQ(d.at(6, 17, 5), kBackdropRow);  // no note past the first page
   EXPECT_EQ(d.at(7, 24, 5), kBackdropRow);
@@ -146,12 +124,12 @@ TEST(ReadRecipe, FourteenPlacedLinesOverTwoPagesWithTheNoteOnTheFirst) {
   EXPECT_EQ(d.at(23, 13, 5), kBackdropRow);
 
   // Only Space leaves the next-slice prompt.
-  ASSERT_EQ(d.run("Y1\r4 " + dos::key_esc + "x"), "");
+  ASSERT_EQ(d.run("Y1\r4 " + dos::key_esc + "x"), waiting);
   EXPECT_EQ(d.at(23, 25, kNextSlice.size()), kNextSlice);
 
   // Space on the notes page orders the recipe again: the note is back on
   // the first page.
-  ASSERT_EQ(d.run("Y1\r4   "), "");
+  ASSERT_EQ(d.run("Y1\r4   "), waiting);
   EXPECT_EQ(d.at(6, 17, 37), "NOTE : As of this writing Toastmaster");
   EXPECT_EQ(d.at(7, 24, 39), "does not have a large capacity machine.");
   EXPECT_EQ(d.line(8), row_of("1", "cup", "class 1"));
@@ -164,10 +142,10 @@ TEST(ReadRecipe, ThirteenPlacedLinesBreakBeforeAnEmptyPage) {
   std::string s = "13,0,1\r\n";
   for (int i = 1; i <= 13; ++i) s += ingredient("flour " + std::to_string(i), 2, "1", "cup");
   d.kitchen.put("FOUR.BRD", s);
-  ASSERT_EQ(d.run("Y1\r1"), "");
+  ASSERT_EQ(d.run("Y1\r1"), waiting);
   EXPECT_EQ(d.line(20), row_of("1", "cup", "flour 13"));
   EXPECT_EQ(d.at(23, 13, 6), "Press ");
-  ASSERT_EQ(d.run("Y1\r1 "), "");
+  ASSERT_EQ(d.run("Y1\r1 "), waiting);
   EXPECT_EQ(d.at(4, 20, 21), "Recipe for : Fourteen");
   EXPECT_EQ(d.line(8), "");
   EXPECT_EQ(d.at(23, 25, kNextSlice.size()), kNextSlice);
@@ -176,10 +154,10 @@ TEST(ReadRecipe, ThirteenPlacedLinesBreakBeforeAnEmptyPage) {
 TEST(ReadRecipe, EscAtAPageBreakEndsTheTask) {
   Loafdesk d;
   d.make("Panasonic");
-  EXPECT_EQ(d.run("Y1\r3" + dos::key_esc), "ovenhall");
+  EXPECT_EQ(d.run("Y1\r3" + dos::key_esc), switched_to("ovenhall"));
   EXPECT_EQ(d.at(12, 20, 23), "Please hold on.........");
   EXPECT_EQ(d.at(14, 20, 32), "      ......loading Main Module.");
-  EXPECT_EQ(d.p.error_line, "");  // no error screen on the way
+  EXPECT_EQ(d.error_line(), "");  // no error screen on the way
   EXPECT_EQ(d.line(8), "");       // the closing lines stand on a fresh backdrop
   EXPECT_FALSE(d.kitchen.has("RECSTAY.DAT"));
 }
@@ -188,7 +166,7 @@ TEST(ReadRecipe, TheNotesPageAndItsKeys) {
   Loafdesk d;
   d.make("Panasonic");
   const std::string to_notes = "Y1\r3  ";
-  ASSERT_EQ(d.run(to_notes + "x"), "");
+  ASSERT_EQ(d.run(to_notes + "x"), waiting);
   EXPECT_EQ(d.at(4, 20, 21), "Recipe for : Fourteen");
   EXPECT_EQ(d.at(5, 19, 46), std::string(46, '~'));
   EXPECT_EQ(d.at(8, 14, 14), "Recipe Notes :");
@@ -209,15 +187,15 @@ TEST(ReadRecipe, TheNotesPageAndItsKeys) {
   expect_colours(d, 23, 60, 3, Colour::red, Colour::light_grey);
   expect_colours(d, 23, 63, 10, Colour::black, Colour::light_grey);
 
-  EXPECT_EQ(d.run(to_notes + dos::key_esc), "ovenhall");
+  EXPECT_EQ(d.run(to_notes + dos::key_esc), switched_to("ovenhall"));
   EXPECT_EQ(d.at(14, 20, 32), "      ......loading Main Module.");
 
   // A goes back to the machine question, then the chooser and the capacity.
-  ASSERT_EQ(d.run(to_notes + "a"), "");
+  ASSERT_EQ(d.run(to_notes + "a"), waiting);
   EXPECT_EQ(d.at(12, 28, 17), "Panasonic format?");
-  ASSERT_EQ(d.run(to_notes + "AY2\r"), "");
+  ASSERT_EQ(d.run(to_notes + "AY2\r"), waiting);
   EXPECT_EQ(d.at(10, 20, 22), "What Bread Capacity : ");
-  ASSERT_EQ(d.run(to_notes + "AY2\r1"), "");
+  ASSERT_EQ(d.run(to_notes + "AY2\r1"), waiting);
   EXPECT_EQ(d.at(4, 20, 17), "Recipe for : Trio");
 }
 
@@ -226,19 +204,19 @@ TEST(ReadRecipe, PrintsTheRecipeAsShownThenAsksForAnother) {
   d.make("Panasonic");
   d.kitchen.put("CARD.FRM", "3,\"8.5 x 11 sheet\"\r\n");
   const std::string printed = "Y2\r1 p ";  // Trio for one pound, P, Space starts the sheet
-  ASSERT_EQ(d.run(printed), "");
+  ASSERT_EQ(d.run(printed), waiting);
   EXPECT_EQ(d.kitchen.get("RECSTAY.DAT"),
             "\"Trio\",2,3,0,\"Panasonic\",0\r\n"
             "\"flour\",\"cups\",\"2\"\r\n\"water\",\"cup\",\"1\"\r\n\"yeast\",\"tsps\",\"2\"\r\n");
   EXPECT_NE(d.p.printed.find("Trio"), std::string::npos);
   EXPECT_EQ(d.at(12, 20, 44), "Would you care to view another recipe? (Y/N)");
-  EXPECT_EQ(d.run(printed + "xn"), "ovenhall");
+  EXPECT_EQ(d.run(printed + "xn"), switched_to("ovenhall"));
   // Y starts a fresh run at the machine question; Esc at the printer's
   // prompt still leads to the question.
-  ASSERT_EQ(d.run(printed + "Y"), "");
+  ASSERT_EQ(d.run(printed + "Y"), waiting);
   EXPECT_EQ(d.at(12, 28, 17), "Panasonic format?");
   const size_t before = d.p.printed.size();
-  ASSERT_EQ(d.run("Y2\r1 P" + dos::key_esc), "");
+  ASSERT_EQ(d.run("Y2\r1 P" + dos::key_esc), waiting);
   EXPECT_EQ(d.p.printed.size(), before);
   EXPECT_EQ(d.at(12, 20, 44), "Would you care to view another recipe? (Y/N)");
 }
@@ -246,7 +224,7 @@ TEST(ReadRecipe, PrintsTheRecipeAsShownThenAsksForAnother) {
 TEST(ReadRecipe, RecipeWithoutNotesShowsTheHeadingAndHintsOnly) {
   Loafdesk d;
   d.make("Panasonic");
-  ASSERT_EQ(d.run("Y2\r1 "), "");
+  ASSERT_EQ(d.run("Y2\r1 "), waiting);
   EXPECT_EQ(d.at(8, 14, 14), "Recipe Notes :");
   EXPECT_EQ(d.at(10, 14, 5), kBackdropRow);
   EXPECT_EQ(d.at(23, 7, 7), " SPACE ");
@@ -259,7 +237,7 @@ TEST(ReadRecipe, SpaceOnTheNotesPageReadsTheFileAgain) {
   d.kitchen.put_data("BREAD.NAM");
   d.make("Panasonic");
   const std::string first_page = "Y4\r4";
-  ASSERT_EQ(d.run(first_page), "");
+  ASSERT_EQ(d.run(first_page), waiting);
   const std::string expected[] = {
       row_of("3.5", "cups", "bread flour"),
       row_of("1.25", "tbsps", "sugar"),
@@ -280,14 +258,15 @@ TEST(ReadRecipe, SpaceOnTheNotesPageReadsTheFileAgain) {
   };
   expect_first_page();
   const std::string on_disk = d.kitchen.get("CHED.BRD");
-  ASSERT_EQ(d.run(first_page + "  "), "");
+  ASSERT_EQ(d.run(first_page + "  "), waiting);
   expect_first_page();  // rescaled from the file's texts again, not twice
   EXPECT_EQ(d.kitchen.get("CHED.BRD"), on_disk);
 
   // What the file holds at the second reading is what the pages show.
-  d.p.hook = [&] { d.kitchen.put("CHED.BRD", "1,0,2\r\n" + ingredient("rye flour", 2, "3", "cups")); };
-  d.p.hook_when_left = 1;  // before the Space on the notes page is read
-  ASSERT_EQ(d.run(first_page + "  "), "");
+  // Before the Space on the notes page is read.
+  d.p.when_keys_left(
+      1, [&] { d.kitchen.put("CHED.BRD", "1,0,2\r\n" + ingredient("rye flour", 2, "3", "cups")); });
+  ASSERT_EQ(d.run(first_page + "  "), waiting);
   EXPECT_EQ(d.line(8), row_of("3", "cups", "rye flour"));
   EXPECT_EQ(d.line(9), "");
 }
@@ -296,19 +275,19 @@ TEST(ReadRecipe, AnotherKeepsTheUnlistedMachineAnswers) {
   Loafdesk d;
   d.make("Breadman");  // a brand typed in the set-up program
   // Kept with Y at the start of the task, the empty answers give "dak".
-  ASSERT_EQ(d.run("Y2\r1"), "");
+  ASSERT_EQ(d.run("Y2\r1"), waiting);
   EXPECT_EQ(d.line(8), row_of("2", "tsps", "yeast"));
   EXPECT_EQ(d.line(9), row_of("2", "cups", "flour"));
   EXPECT_EQ(d.line(10), row_of("1", "cup", "water"));
   // Other, dry first with a dough cycle and a square pan: "pan".
   const std::string first_run = "N9d\ry\rs\r2\r1";
-  ASSERT_EQ(d.run(first_run), "");
+  ASSERT_EQ(d.run(first_run), waiting);
   EXPECT_EQ(d.line(8), row_of("2", "cups", "flour"));
   EXPECT_EQ(d.line(10), row_of("2", "tsps", "yeast"));
   // A, the stored brand kept with Y: the answers typed before still decide.
-  ASSERT_EQ(d.run(first_run + " A"), "");
+  ASSERT_EQ(d.run(first_run + " A"), waiting);
   EXPECT_EQ(d.at(12, 28, 16), "Breadman format?");
-  ASSERT_EQ(d.run(first_run + " AY2\r1"), "");
+  ASSERT_EQ(d.run(first_run + " AY2\r1"), waiting);
   EXPECT_EQ(d.line(8), row_of("2", "cups", "flour"));
   EXPECT_EQ(d.line(9), row_of("1", "cup", "water"));
   EXPECT_EQ(d.line(10), row_of("2", "tsps", "yeast"));
@@ -321,7 +300,7 @@ TEST(ReadRecipe, AmountsAtTheirTabStops) {
                                 ingredient("flour", 2, "1 1/2 c", " ") +
                                 ingredient("rye flour", 2, "1.3333", "cups") +
                                 ingredient("salt", 3, "1", "tsp") + ingredient("butter", 4, "", ""));
-  ASSERT_EQ(d.run("Y2\r1"), "");
+  ASSERT_EQ(d.run("Y2\r1"), waiting);
   EXPECT_EQ(d.line(8), row_of(".5", "tsp", "yeast"));  // shown without its blanks
   // Seven characters reach past column 29: the rest goes to the next row,
   // which the line takes up, so the next line comes below it.
@@ -343,7 +322,7 @@ TEST(ReadRecipe, LongNamesStayInsideTheScreen) {
   d.kitchen.put("BREAD.NAM", "1\r\n\"" + recipe + "\"\r\n");
   d.kitchen.put("RRRR.BRD",
                 "2,0,1\r\n" + ingredient(flour, 2, "2", "cups") + ingredient("salt", 3, "1", "tsp"));
-  ASSERT_EQ(d.run("Y1\r1"), "");
+  ASSERT_EQ(d.run("Y1\r1"), waiting);
   EXPECT_EQ(d.at(4, 20, 61), "Recipe for : " + recipe.substr(0, 48));
   EXPECT_EQ(d.at(5, 1, 5), "\xb3\xb3\xb3\xb3\xb3");
   // The name goes on below itself from column 36, and the next line follows.
@@ -360,13 +339,13 @@ TEST(ReadRecipe, LongAmountsNeverRunIntoThePrompt) {
   std::string s = "14,0,1\r\n";
   for (int i = 1; i <= 14; ++i) s += ingredient("flour " + std::to_string(i), 2, "1 1/2 cups", "");
   d.kitchen.put("TRIO.BRD", s);
-  ASSERT_EQ(d.run("Y2\r1"), "");
+  ASSERT_EQ(d.run("Y2\r1"), waiting);
   // Two rows a line: seven lines fill rows 8 to 21, then the page breaks.
   EXPECT_EQ(d.line(20), "1 1/2 cups");
   EXPECT_EQ(d.at(21, 36, 7), "flour 7");
   EXPECT_EQ(d.at(22, 23, 5), kBackdropRow);
   EXPECT_EQ(d.at(23, 13, 6), "Press ");
-  ASSERT_EQ(d.run("Y2\r1 "), "");
+  ASSERT_EQ(d.run("Y2\r1 "), waiting);
   EXPECT_EQ(d.at(9, 36, 7), "flour 8");
 }
 
@@ -413,9 +392,9 @@ TEST(ReadRecipe, FailuresEndOnTheErrorScreen) {
     c.setup(d.kitchen);
     const std::string names = d.kitchen.has("BREAD.NAM") ? d.kitchen.get("BREAD.NAM") : "";
     const std::string recipe = d.kitchen.has("FOUR.BRD") ? d.kitchen.get("FOUR.BRD") : "";
-    EXPECT_EQ(d.run(c.keys), "ovenhall") << c.what;
-    EXPECT_EQ(d.p.error_line, "The Error number is :  " + std::to_string(c.error) + " ") << c.what;
-    EXPECT_EQ(d.p.file_line == "    ..... FILE not found!", c.error == 53) << c.what;
+    EXPECT_EQ(d.run(c.keys), switched_to("ovenhall")) << c.what;
+    EXPECT_EQ(d.error_line(), "The Error number is :  " + std::to_string(c.error) + " ") << c.what;
+    EXPECT_EQ(d.file_line() == "    ..... FILE not found!", c.error == 53) << c.what;
     EXPECT_EQ(d.at(14, 20, 32), "      ......loading Main Module.") << c.what;
     // Nothing is written on the way.
     EXPECT_EQ(d.kitchen.has("BREAD.NAM") ? d.kitchen.get("BREAD.NAM") : "", names) << c.what;
@@ -429,10 +408,10 @@ TEST(ReadRecipe, PrintshopRecipeItemRunsTheSameTask) {
     Loafdesk d;
     d.make("Panasonic");
     d.kitchen.put("CHECK.NUM", handoff);
-    ASSERT_EQ(d.run(""), "");
+    ASSERT_EQ(d.run(""), waiting);
     EXPECT_EQ(d.at(4, 35, 13), "Read a Recipe");
     EXPECT_EQ(d.at(12, 28, 17), "Panasonic format?");
-    EXPECT_EQ(d.run("Y" + dos::key_esc), "ovenhall");  // Esc in the chooser leaves the task
-    EXPECT_EQ(d.p.error_line, "");
+    EXPECT_EQ(d.run("Y" + dos::key_esc), switched_to("ovenhall"));  // Esc in the chooser leaves the task
+    EXPECT_EQ(d.error_line(), "");
   }
 }

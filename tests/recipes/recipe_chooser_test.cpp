@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "tests/support/kitchen.h"
+#include "tests/support/run_to_end.h"
 
 using dos::Colour;
 
@@ -31,11 +32,10 @@ struct Chooser {
   // for a key once they are used up (the screen then shows where it waits).
   std::optional<RecipeChoice> run(std::string_view keys) {
     p.keys(keys);
-    try {
-      return choose_recipe(program);
-    } catch (const dos::ScriptExhausted&) {
-      return std::nullopt;
-    }
+    std::optional<RecipeChoice> choice;
+    const test::Ending end = test::run_to_end([&](dos::Platform&) { choice = choose_recipe(program); }, p);
+    EXPECT_TRUE(end == test::waiting || end == test::returned) << testing::PrintToString(end);
+    return choice;
   }
   std::string at(int row, int col, int len) const { return p.text(row, col, len); }
 };
@@ -221,7 +221,9 @@ TEST(RecipeChooser, FailuresOfTheList) {
       c.kitchen.put("BREAD.NAM", k.list);
     else
       c.kitchen.remove("BREAD.NAM");
-    EXPECT_EQ(test::error_of([&] { c.run("1\r"); }), k.error);
+    c.p.keys("1\r");
+    EXPECT_EQ(test::run_to_end([&](dos::Platform&) { choose_recipe(c.program); }, c.p),
+              test::failed_with(k.error));
     EXPECT_NE(c.at(4, 31, 17), "Choose the Recipe");  // nothing of the list was shown
   }
 }

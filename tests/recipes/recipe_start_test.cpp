@@ -2,12 +2,14 @@
 
 #include "recipes/recipe_program.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/run_to_end.h"
 
 using dos::Colour;
 
 using crumb::test::Kitchen;
 
-using crumb::test::PauseWatcher;
+using crumb::test::run_to_end;
+using crumb::test::switched_to;
 
 namespace {
 
@@ -33,18 +35,18 @@ TEST(RecipeStart, ErrorScreenForEachFailure) {
   };
   for (const Case& c : cases) {
     Kitchen k;
-    PauseWatcher p(k.dir());
+    auto& p = k.platform();
     if (c.check_num) k.put("CHECK.NUM", c.check_num);
-    std::string to = crumb::test::run_until_switch(crumb::run_recipe_task, p);
-    EXPECT_EQ(to, "ovenhall");
-    ASSERT_EQ(p.pauses, 1);
-    EXPECT_EQ(p.at_pause[11].substr(27, 26), "An ERROR has occurred.....");
+    EXPECT_EQ(run_to_end(crumb::run_recipe_task, p), switched_to("ovenhall"));
+    ASSERT_EQ(p.at_pause.size(), 1u);
+    const auto at_pause = dos::video_rows(p.at_pause[0]);
+    EXPECT_EQ(at_pause[11].substr(27, 26), "An ERROR has occurred.....");
     if (*c.row14) {
-      EXPECT_EQ(p.at_pause[13].substr(27, 25), c.row14);
+      EXPECT_EQ(at_pause[13].substr(27, 25), c.row14);
     } else {
-      EXPECT_EQ(p.at_pause[13].substr(27, 26), std::string(26, '\xb4'));
+      EXPECT_EQ(at_pause[13].substr(27, 26), std::string(26, '\xb4'));
     }
-    EXPECT_EQ(p.at_pause[15].substr(27, 22 + std::string(c.number).size()),
+    EXPECT_EQ(at_pause[15].substr(27, 22 + std::string(c.number).size()),
               std::string("The Error number is : ") + c.number);
     // The closing lines on a fresh backdrop, light red on brown.
     EXPECT_EQ(p.text(12, 20, 23), "Please hold on.........");
@@ -74,18 +76,16 @@ TEST(RecipeStart, Row14ByErrorNumber) {
                         {dos::bad_file_name, ""}};
   for (const Case& c : cases) {
     Kitchen k;
-    PauseWatcher p(k.dir());
+    auto& p = k.platform();
     crumb::RecipeProgram program(p);
-    try {
-      crumb::recipe_error_trap(program, c.number);
-    } catch (const dos::ProgramSwitch& s) {
-      EXPECT_EQ(s.name, "ovenhall");
-    }
-    ASSERT_EQ(p.pauses, 1);
+    EXPECT_EQ(run_to_end([&](dos::Platform&) { crumb::recipe_error_trap(program, c.number); }, p),
+              switched_to("ovenhall"));
+    ASSERT_EQ(p.at_pause.size(), 1u);
+    const auto at_pause = dos::video_rows(p.at_pause[0]);
     const std::string want14 = c.row14.empty() ? std::string(26, '\xb4') : c.row14;
-    EXPECT_EQ(p.at_pause[13].substr(27, want14.size()), want14) << c.number;
+    EXPECT_EQ(at_pause[13].substr(27, want14.size()), want14) << c.number;
     const std::string number_line = "The Error number is :  " + std::to_string(c.number) + " ";
-    EXPECT_EQ(p.at_pause[15].substr(27, number_line.size()), number_line) << c.number;
+    EXPECT_EQ(at_pause[15].substr(27, number_line.size()), number_line) << c.number;
   }
 }
 
@@ -94,17 +94,17 @@ TEST(RecipeStart, KeyDuringThePauseEndsItAndStays) {
   auto& p = k.platform();
   k.put("CHECK.NUM", "0,0\r\n");
   p.keys("x");
-  EXPECT_EQ(crumb::test::run_until_switch(crumb::run_recipe_task, p), "ovenhall");
+  EXPECT_EQ(run_to_end(crumb::run_recipe_task, p), switched_to("ovenhall"));
   EXPECT_EQ(p.paused_seconds, 0);
   EXPECT_EQ(p.inkey(), "x");
 }
 
 TEST(RecipeStart, NoHubToReturnToEndsWithTheError) {
   Kitchen k(false);
-  PauseWatcher p(k.dir());
+  auto& p = k.platform();
   k.put("CHECK.NUM", "2,0\r\n");
-  EXPECT_EQ(crumb::test::error_of([&] { crumb::run_recipe_task(p); }), dos::file_not_found);
+  EXPECT_EQ(run_to_end(crumb::run_recipe_task, p), crumb::test::failed_with(dos::file_not_found));
   // First the task's error (0), then the failed switch (53), then out.
-  EXPECT_EQ(p.pauses, 2);
-  EXPECT_EQ(trimmed(p.at_pause[13].substr(27, 25)), "    ..... FILE not found!");
+  EXPECT_EQ(p.at_pause.size(), 2u);
+  EXPECT_EQ(trimmed(dos::video_rows(p.at_pause.back())[13].substr(27, 25)), "    ..... FILE not found!");
 }

@@ -63,13 +63,4 @@ int error_of(const std::function<void()>& call) {
   return -1;
 }
 
-std::string run_until_switch(const std::function<void(dos::Platform&)>& program, dos::ScriptedPlatform& p) {
-  try {
-    program(p);
-  } catch (const dos::ProgramSwitch& s) {
-    return s.name;
-  }
-  return "";
-}
-
 }  // namespace crumb::test

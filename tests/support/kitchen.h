@@ -34,28 +34,7 @@ class Kitchen {
   dos::ScriptedPlatform platform_;
 };
 
-// A scripted platform that keeps the screen as it stood at each pause (the
-// error screens' two seconds), so a test can read the error lines after the
-// program has moved on.
-class PauseWatcher : public dos::ScriptedPlatform {
- public:
-  using ScriptedPlatform::ScriptedPlatform;
-  std::string at_pause[25];
-  int pauses = 0;
-
- protected:
-  void pause_for(double seconds) override {
-    ++pauses;
-    for (int r = 1; r <= 25; ++r) at_pause[r - 1] = row_text(r);
-    ScriptedPlatform::pause_for(seconds);
-  }
-};
-
 // The DOS error number the call fails with, or -1 when it does not fail.
 int error_of(const std::function<void()>& call);
-
-// Runs a program until it switches; returns the name it switched to, or
-// "" when it returned without switching.
-std::string run_until_switch(const std::function<void(dos::Platform&)>& program, dos::ScriptedPlatform& p);
 
 }  // namespace crumb::test

@@ -1,0 +1,24 @@
+// The whole screen as UTF-8 text, for comparing with a screen written out in
+// a test as a raw string literal: 25 lines, each ended by a newline, blanks
+// at the end of a row left out (a row is always 80 cells, so nothing is
+// lost). A literal may open on a line of its own: see screen().
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/scripted_platform.h"
+
+namespace crumb::test {
+
+std::string screen_utf8(const dos::Video& video);
+inline std::string screen_utf8(const dos::ScriptedPlatform& p) { return screen_utf8(p.video()); }
+
+// A screen written as R"(<newline>row 1<newline>...row 25<newline>)": the
+// text without the newline that opens it.
+inline std::string screen(std::string_view literal) {
+  if (!literal.empty() && literal.front() == '\n') literal.remove_prefix(1);
+  return std::string(literal);
+}
+
+}  // namespace crumb::test
