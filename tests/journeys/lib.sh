@@ -93,13 +93,16 @@ journey_expect_rows() {
   done
 }
 
+# The pane's HOME is the kitchen: a command interpreter the hub starts reads
+# none of the machine's start-up files, whose own programs (and their time
+# under load) are not the suite's.
 journey_start() {
   local dir=$1
   JOURNEY_SERVER="crumb-journey-$$-$RANDOM"
   JOURNEY_LOG="$dir/.journey-pane.log"
   : >"$JOURNEY_LOG"
   tmux -L "$JOURNEY_SERVER" -f /dev/null new-session -d -x 80 -y 25 -c "$dir" \
-    "env PS1='journey\$ ' bash --norc --noprofile -i"
+    "env PS1='journey\$ ' HOME='$dir' bash --norc --noprofile -i"
   journey_tmux set-option -g escape-time 0
   journey_tmux set-option -g status off
   journey_tmux pipe-pane -o "cat >> '$JOURNEY_LOG'"
