@@ -1,3 +1,5 @@
 # program target, its folder, the file name it is started by
 crumb_program(loafdesk recipes loafdesk.sec)
 crumb_program(ovenhall menu ovenhall)
+# A subsystem folder built as its library before any of its programs is.
+crumb_subsystem(docs)
