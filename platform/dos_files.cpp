@@ -159,6 +159,27 @@ void Platform::replace_file(std::string_view name, std::string_view data) {
     ::unlink(temp.c_str());
     raise_errno(err, canonical);
   }
+  // The rename reaches the disk too, so a power cut after the program went
+  // on cannot bring the old file back.
+  const int dir = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+// The temporaries replace_file makes are ".~" + the file's name + ".new".
+void remove_stale_temporaries(const std::string& directory) {
+  DIR* d = opendir(directory.c_str());
+  if (!d) return;
+  while (dirent* e = readdir(d)) {
+    const std::string_view n = e->d_name;
+    if (n.size() <= 6 || !n.starts_with(".~") || !n.ends_with(".new")) continue;
+    const std::string p = path_of(directory, std::string(n));
+    struct stat st;
+    if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(p.c_str());
+  }
+  closedir(d);
 }
 
 void Platform::delete_file(std::string_view name) {
@@ -180,7 +201,10 @@ void Platform::delete_files(std::string_view pattern) {
     struct stat st;
     std::string p = path_of(directory_, n);
     if (::lstat(p.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (::unlink(p.c_str()) == 0) ++deleted; else failure = errno;
+    if (::unlink(p.c_str()) == 0)
+      ++deleted;
+    else
+      failure = errno;
   }
   closedir(d);
   if (failure) raise_errno(failure, std::string(pattern));

@@ -14,5 +14,8 @@ namespace dos {
 std::string canonical_dos_name(std::string_view name);
 // Whether a canonical name matches a DOS wildcard pattern such as "*.TMP".
 bool matches_dos_pattern(std::string_view name, std::string_view pattern);
+// Removes the temporary files that writes killed half way left in the
+// directory; only the platform's own temporaries, only plain files.
+void remove_stale_temporaries(const std::string& directory);
 
 }  // namespace dos

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/dos_files.h"
 #include "platform/number_parse.h"
 
 namespace dos {
@@ -15,7 +16,10 @@ namespace {
 constexpr int kIdlePollMs = 100;
 }  // namespace
 
-Platform::Platform(std::string directory) : directory_(std::move(directory)) {}
+// A program's start is where a write that was killed half way is cleaned up.
+Platform::Platform(std::string directory) : directory_(std::move(directory)) {
+  remove_stale_temporaries(directory_);
+}
 
 // ---- text screen ---------------------------------------------------------
 

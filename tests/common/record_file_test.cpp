@@ -56,8 +56,8 @@ TEST(RecordFile, ReaderCrossesAndSplitsLines) {
 }
 
 TEST(RecordFile, UnquotedAndOddItems) {
-  RecordFile f = input("plain text  ,\"q\"  ,7 ,\"n\"5,\"42\"\r\n\x1a");
-  EXPECT_EQ(read_text(f), "plain text");
+  RecordFile f = input(" \tplain text  ,\"q\"  ,7 ,\"n\"5,\"42\"\r\n\x1a");
+  EXPECT_EQ(read_text(f), "plain text");  // the blank and tab before it dropped
   EXPECT_EQ(read_text(f), "q");
   EXPECT_EQ(read_number(f), 7);
   EXPECT_EQ(read_text(f), "n");  // the 5 is left for the next item

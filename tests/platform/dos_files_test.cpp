@@ -96,9 +96,29 @@ TEST(DosFiles, ReplaceKeepsThePermissionsOfTheOldFile) {
 TEST(DosFiles, WildcardDeleteLeavesNamesNoDosNameFinds) {
   crumb::test::Kitchen k(false);
   k.put("OLD.TMP", "");
+  k.put("elsewhere", "keep");
   for (const char* foreign : {"session notes.tmp", "longer-name.tmp", "a .tmp"}) k.put(foreign, "keep");
+  // Only plain files: a folder of that name and a link (and what it
+  // points at) stay.
+  std::filesystem::create_directory(k.dir() + "/DIR.TMP");
+  std::filesystem::create_symlink(k.dir() + "/elsewhere", k.dir() + "/LINK.TMP");
   k.platform().delete_files("*.tmp");
   EXPECT_FALSE(k.has("OLD.TMP"));
-  for (const char* foreign : {"session notes.tmp", "longer-name.tmp", "a .tmp"})
-    EXPECT_TRUE(k.has(foreign)) << foreign;
+  for (const char* foreign :
+       {"session notes.tmp", "longer-name.tmp", "a .tmp", "DIR.TMP", "LINK.TMP", "elsewhere"})
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(k.dir() + "/" + foreign))) << foreign;
+  EXPECT_EQ(k.get("elsewhere"), "keep");
+}
+
+TEST(DosFiles, ATemporaryLeftByAKilledWriteGoesAtTheNextStart) {
+  crumb::test::Kitchen k(false);
+  k.put("RYE.BRD", "old");
+  k.put(".~RYE.BRD.new", "half of a new");
+  k.put(".~notes", "a hidden file of the baker's own");
+  std::filesystem::create_directory(k.dir() + "/.~DIR.new");
+  dos::ScriptedPlatform next(k.dir());
+  EXPECT_FALSE(k.has(".~RYE.BRD.new"));
+  EXPECT_EQ(k.get("RYE.BRD"), "old");
+  EXPECT_TRUE(k.has(".~notes"));
+  EXPECT_TRUE(std::filesystem::is_directory(k.dir() + "/.~DIR.new"));
 }

@@ -121,6 +121,8 @@ TEST(KeyDecoder, UnknownSequencesAreOneKeyAndNeverLetters) {
       {"SS3 keypad", "\x1bOM", {kUnknown}},
       {"Alt+[ cut short", "\x1b[", {kUnknown}},
       {"runaway parameters", "\x1b[111111111111111111111111111111111111Ab", {kUnknown, ch('b')}},
+      {"a number past 32 bits is no Home", "\x1b[4294967297~", {kUnknown}},
+      {"a number past 32 bits is no Del", "\x1b[4294967299~", {kUnknown}},
       {"broken by Enter", "\x1b[1\r", {kUnknown, ch(13)}},
   });
 }
@@ -152,13 +154,15 @@ TEST(KeyDecoder, TypedUtf8ArrivesAsItsCodePageByte) {
        "a",
        {ch('a')}},
       {"overlong form", "\xe0\x82\xa9", {}},
+      {"overlong e acute", "\xe0\x83\xa9", {}},
+      {"overlong letter", "\xc1\xa9", {}},
       {"stray continuation", "\xa9x", {ch('x')}},
       {"between letters", "9\xc2\xbd\"", {ch('9'), ch('\xab'), ch('"')}},
   });
 }
 
 TEST(KeyDecoder, EscTimeoutAtItsBoundary) {
-  const int limit = dos::kEscTimeoutMs;
+  const int limit = 40;  // ms: long enough for a sequence, short enough not to feel slow
   {  // not enough wait: still pending
     KeyDecoder d;
     Key k;
