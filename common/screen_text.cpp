@@ -23,7 +23,7 @@ void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piec
 
 dos::Key wait_for_key(dos::Platform& p, std::string_view offered) {
   for (;;) {
-    dos::Key k = p.inkey();
+    dos::Key k = p.wait_key();
     if (k.size() == 1 && offered.find(k[0]) != std::string_view::npos) return k;
   }
 }

@@ -59,7 +59,7 @@ struct Menu {
   void draw_pull_down();
   void highlight_menu_item();
   void highlight_menu_title();
-  void show_date_and_clock();
+  dos::DateTime show_date_and_clock();
   void open_menu(int m);
   int run_keys();
 };
@@ -190,7 +190,7 @@ void Menu::highlight_menu_title() {
   p.color(fg, bg);
 }
 
-void Menu::show_date_and_clock() {
+dos::DateTime Menu::show_date_and_clock() {
   const dos::DateTime now = p.now();
   if (style.show_date) {
     p.locate(t + 1, 4);
@@ -200,6 +200,7 @@ void Menu::show_date_and_clock() {
     p.locate(t + 1, 69);
     p.print(menu_clock_text(now));
   }
+  return now;
 }
 
 void Menu::open_menu(int m) {
@@ -210,10 +211,19 @@ void Menu::open_menu(int m) {
   highlight_menu_title();
 }
 
+// From the reading to the start of the next minute, at least 1 ms.
+int ms_to_next_minute(const dos::DateTime& now) {
+  const int ms = (59 - now.second) * 1000 + (1000 - now.millisecond);
+  return ms < 1 ? 1 : ms;
+}
+
 int Menu::run_keys() {
   for (;;) {
-    const dos::Key k = p.inkey();
-    show_date_and_clock();
+    // The date and clock go out with the screen in front of the wait, which
+    // sleeps until a key or the next minute (a clock set forward or back is
+    // caught at that wake).
+    const dos::DateTime now = show_date_and_clock();
+    const dos::Key k = p.wait_key_for(ms_to_next_minute(now));
     if (k.empty()) continue;
     if (dos::is_extended(k)) {
       switch (dos::scan_code(k)) {

@@ -14,6 +14,7 @@ namespace {
 // redrawn on every poll): 10 a second keeps a polling screen near 0.05% of
 // a core where each wake-up costs some 30 us.
 constexpr int kIdlePollMs = 100;
+constexpr int kForever = -1;  // a fetch_key that waits until a key comes
 }  // namespace
 
 // A program's start is where a write that was killed half way is cleaned up.
@@ -85,9 +86,17 @@ Key Platform::wait_key() {
   if (!pending_.empty()) return inkey();
   present();
   Key k;
-  while (!fetch_key(k, 1000)) {
+  while (!fetch_key(k, kForever)) {
   }
   return k;
+}
+
+Key Platform::wait_key_for(int ms) {
+  if (!pending_.empty()) return inkey();
+  present();
+  Key k;
+  if (fetch_key(k, ms < 1 ? 1 : ms)) return k;  // 0 would be a mere look
+  return {};
 }
 
 bool Platform::key_waiting() {

@@ -42,7 +42,7 @@ struct Video {
 };
 
 struct DateTime {
-  int year = 2026, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  int year = 2026, month = 1, day = 1, hour = 0, minute = 0, second = 0, millisecond = 0;
 };
 
 class Platform {
@@ -75,8 +75,10 @@ class Platform {
   // finds nothing brings the terminal up to date and gives the processor up
   // for a short while, so a polling loop costs nothing.
   Key inkey();
-  // Waits for the next key.
+  // Waits for the next key, asleep until it comes.
   Key wait_key();
+  // Waits at most ms for the next key (asleep meanwhile); "" when none came.
+  Key wait_key_for(int ms);
   // True when a key is waiting; the key stays for the next read.
   bool key_waiting();
 
@@ -117,7 +119,8 @@ class Platform {
   virtual void present() {}
 
  protected:
-  // Backend: fetch one key, waiting at most wait_ms (0: do not wait).
+  // Backend: fetch one key, waiting at most wait_ms (0: do not wait; -1:
+  // until a key comes).
   // Returns false when none arrived.
   virtual bool fetch_key(Key& key, int wait_ms) = 0;
   // Backend: the pause of timed_pause, ended early by a key (left unread).

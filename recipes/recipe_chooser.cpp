@@ -40,8 +40,8 @@ void show_page(RecipeProgram& program, int page, int count) {
 // The first key of an entry; arrows and other extended keys type nothing.
 dos::Key first_key(dos::Platform& p) {
   for (;;) {
-    dos::Key k = p.inkey();
-    if (!k.empty() && !dos::is_extended(k)) return k;
+    dos::Key k = p.wait_key();
+    if (!dos::is_extended(k)) return k;
   }
 }
 

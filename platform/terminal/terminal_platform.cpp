@@ -168,7 +168,8 @@ bool TerminalPlatform::fetch_key(Key& key, int wait_ms) {
     carried_.pop_front();
     return true;
   }
-  const std::int64_t deadline = monotonic_ms() + wait_ms;
+  const bool forever = wait_ms < 0;
+  const std::int64_t deadline = monotonic_ms() + (forever ? 0 : wait_ms);
   for (;;) {
     const std::int64_t t = monotonic_ms();
     decoder_.tick(t);
@@ -179,11 +180,13 @@ bool TerminalPlatform::fetch_key(Key& key, int wait_ms) {
       return true;
     }
     if (resize_pending()) present();  // redraw for the new size while waiting
-    const int left = static_cast<int>(deadline > t ? deadline - t : 0);
+    // Asleep in the kernel until a byte, a signal (a resize, a continue),
+    // the end of a lone Esc's wait or the caller's deadline.
+    const int left = forever ? -1 : static_cast<int>(deadline > t ? deadline - t : 0);
     const int due = decoder_.ms_until_due(t);
-    const int wait = due >= 0 && due < left ? due : left;
-    if (read_input(wait)) continue;
-    if (wait == left && monotonic_ms() >= deadline) {
+    const bool due_first = due >= 0 && (left < 0 || due < left);
+    if (read_input(due_first ? due : left)) continue;
+    if (!forever && !due_first && monotonic_ms() >= deadline) {
       decoder_.tick(monotonic_ms());
       return decoder_.next(key);
     }
@@ -206,11 +209,18 @@ void TerminalPlatform::pause_for(double seconds) {
 // ---- clock ---------------------------------------------------------------
 
 DateTime TerminalPlatform::now() {
-  const std::time_t t = std::time(nullptr);
+  timespec real;
+  ::clock_gettime(CLOCK_REALTIME, &real);
+  const std::time_t t = real.tv_sec;
   std::tm local{};
   ::localtime_r(&t, &local);
-  return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                  local.tm_hour,        local.tm_min,     local.tm_sec};
+  return DateTime{local.tm_year + 1900,
+                  local.tm_mon + 1,
+                  local.tm_mday,
+                  local.tm_hour,
+                  local.tm_min,
+                  local.tm_sec,
+                  static_cast<int>(real.tv_nsec / 1000000)};
 }
 
 // ---- screen --------------------------------------------------------------
