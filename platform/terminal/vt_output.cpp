@@ -71,13 +71,73 @@ void set_colours(std::string& out, ShownScreen& s, int fg, int bg, int blink, Co
   s.sgr_blink = blink;
 }
 
-void move_to(std::string& out, ShownScreen& s, int row, int col) {
+// A cell whose glyph cannot be seen (a blank, or a glyph in the colour of
+// its background) goes out as a blank, and then only its background counts.
+bool looks_blank(const Cell& c) { return c.ch == ' ' || c.fg % 16 == c.bg % 8; }
+
+std::string_view glyph_of(const Cell& c) {
+  return looks_blank(c) ? std::string_view(" ") : cp437_glyph(c.ch);
+}
+
+// Sets what the cell needs: for a blank only the background, keeping the
+// foreground and blinking as they are where they are known.
+void set_colours_for(std::string& out, ShownScreen& s, const Cell& c, ColourDepth depth) {
+  const int fg = c.fg % 16, bg = c.bg % 8, blink = c.fg >= 16 ? 1 : 0;
+  if (looks_blank(c) && s.sgr_fg >= 0 && s.sgr_blink >= 0) {
+    set_colours(out, s, s.sgr_fg, bg, s.sgr_blink, depth);
+  } else {
+    set_colours(out, s, fg, bg, blink, depth);
+  }
+}
+
+// Whether the cell, drawn now with the colours set, shows as it does.
+bool same_with_colours_set(const ShownScreen& s, const Cell& c) {
+  if (c.bg % 8 != s.sgr_bg) return false;
+  return looks_blank(c) || (c.fg % 16 == s.sgr_fg && (c.fg >= 16 ? 1 : 0) == s.sgr_blink);
+}
+
+int digits(int n) { return n >= 10 ? 2 : 1; }
+
+// Moves the cursor the cheapest way: a carriage return to column 1, the
+// cells in between written again where they show as they are, a move
+// forward, or a move to the row and column; never more bytes than needed.
+void move_to(std::string& out, ShownScreen& s, const Video& video, int row, int col) {
   if (s.row == row && s.col == col) return;
-  out += "\x1b[";
-  append_int(out, row);
-  out += ';';
-  append_int(out, col);
-  out += 'H';
+  const int absolute = 4 + digits(row) + digits(col);
+  if (s.row == row && col == 1) {
+    out += '\r';
+  } else if (s.row == row && s.col > 0 && col > s.col) {
+    const int skipped = col - s.col;
+    const int forward = 3 + digits(skipped);
+    std::string again;
+    for (int c = s.col; c < col && again.size() <= static_cast<size_t>(forward); ++c) {
+      const int r0 = row - 1, c0 = c - 1;
+      if (!s.known[r0][c0] || !video.written[r0][c0] || !same_with_colours_set(s, s.cells[r0][c0])) {
+        again.assign(forward + 1, ' ');  // cannot be written again: too dear
+        break;
+      }
+      again += glyph_of(s.cells[r0][c0]);
+    }
+    if (again.size() <= static_cast<size_t>(forward) && again.size() <= static_cast<size_t>(absolute)) {
+      out += again;
+    } else if (forward < absolute) {
+      out += "\x1b[";
+      append_int(out, skipped);
+      out += 'C';
+    } else {
+      out += "\x1b[";
+      append_int(out, row);
+      out += ';';
+      append_int(out, col);
+      out += 'H';
+    }
+  } else {
+    out += "\x1b[";
+    append_int(out, row);
+    out += ';';
+    append_int(out, col);
+    out += 'H';
+  }
   s.row = row;
   s.col = col;
 }
@@ -110,9 +170,9 @@ std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth) 
       if (!video.written[r][c]) continue;
       const Cell& cell = video.cells[r][c];
       if (s.known[r][c] && s.cells[r][c] == cell) continue;
-      move_to(out, s, r + 1, c + 1);
-      set_colours(out, s, cell.fg % 16, cell.bg % 8, cell.fg >= 16 ? 1 : 0, depth);
-      out += cp437_glyph(cell.ch);
+      move_to(out, s, video, r + 1, c + 1);
+      set_colours_for(out, s, cell, depth);
+      out += glyph_of(cell);
       s.cells[r][c] = cell;
       s.known[r][c] = true;
       // Past column 80 the terminal's cursor position is its own business.
@@ -121,7 +181,7 @@ std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth) 
     }
   }
   if (video.cursor_shown) {
-    move_to(out, s, video.row, video.col);
+    move_to(out, s, video, video.row, video.col);
     if (s.cursor_visible != 1) out += "\x1b[?25h";
     s.cursor_visible = 1;
   } else if (s.cursor_visible != 0) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <functional>
+
 #include "common/loaf_backdrop.h"
 #include "platform/cp437.h"
 #include "tests/support/kitchen.h"
 
 using crumb::test::Kitchen;
+using dos::Colour;
 
 namespace {
 
@@ -89,9 +92,72 @@ TEST(VtOutput, DosColoursToSgr) {
     auto shown = fresh();
     p.color(fg, 15);  // background taken modulo 8: 7, white as 47
     p.print("x");
-    std::string want =
-        "\x1b[1;1H\x1b[0;" + std::string(fg >= 16 ? "5;" : "") + std::to_string(ansi_fg[fg % 16]) + ";47mx";
+    // Light grey on light grey cannot be seen: it goes out as a blank.
+    std::string want = "\x1b[1;1H\x1b[0;" + std::string(fg >= 16 ? "5;" : "") +
+                       std::to_string(ansi_fg[fg % 16]) + ";47m" + (fg % 16 == 7 ? " " : "x");
     EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16), want) << fg;
+  }
+}
+
+TEST(VtOutput, GlyphsThatCannotBeSeenGoOutAsBlanksAndMovesAreTheShortest) {
+  struct Case {
+    const char* what;
+    std::function<void(dos::ScriptedPlatform&)> second_frame;
+    std::string bytes;
+  };
+  // The first frame, in red on light grey: row 3 "ab  cd" and row 4
+  // "1234567890123456" from column 1; the cursor is left after the 6.
+  const Case cases[] = {
+      {"a crumb in light grey on white shows as a blank: no colour, no glyph",
+       [](auto& p) {
+         p.locate(5, 1);
+         p.color(Colour::light_grey, Colour::bright_white);
+         p.print("\xb4\xb4");
+       },
+       "\x1b[5;1H  "},
+      {"a blank takes only the background, the foreground stays set",
+       [](auto& p) {
+         p.locate(3, 3);
+         p.color(Colour::blue, Colour::blue);
+         p.print(" ");
+       },
+       "\x1b[3;3H\x1b[44m "},
+      {"back to column 1 of the row: a carriage return",
+       [](auto& p) {
+         p.locate(4, 1);
+         p.print("0");
+       },
+       "\r0"},
+      {"two unchanged cells in the colours set: written again, not skipped",
+       [](auto& p) {
+         p.locate(3, 1);
+         p.print("A");
+         p.locate(3, 4);
+         p.print("X");
+       },
+       "\x1b[3;1HAb X"},
+      {"many unchanged cells: a move forward",
+       [](auto& p) {
+         p.locate(4, 1);
+         p.print("0");
+         p.locate(4, 16);
+         p.print("7");
+       },
+       "\r0\x1b[14C7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kitchen k;
+    auto& p = k.platform();
+    auto shown = fresh();
+    p.color(Colour::red, Colour::light_grey);
+    p.locate(3, 1);
+    p.print("ab  cd");
+    p.locate(4, 1);
+    p.print("1234567890123456");
+    dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16);
+    c.second_frame(p);
+    EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16), c.bytes);
   }
 }
 
