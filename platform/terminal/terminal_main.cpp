@@ -14,19 +14,32 @@ namespace {
 
 const char* error_text(int number) {
   switch (number) {
-    case bad_argument: return "illegal function call";
-    case subscript_range: return "subscript out of range";
-    case device_timeout: return "device timeout";
-    case device_fault: return "device fault";
-    case out_of_paper: return "out of paper";
-    case file_not_found: return "file not found";
-    case device_io: return "device I/O error";
-    case disk_full: return "disk full";
-    case input_past_end: return "input past end of file";
-    case bad_file_name: return "bad file name";
-    case permission_denied: return "permission denied";
-    case disk_not_ready: return "disk not ready";
-    default: return "error";
+    case bad_argument:
+      return "illegal function call";
+    case subscript_range:
+      return "subscript out of range";
+    case device_timeout:
+      return "device timeout";
+    case device_fault:
+      return "device fault";
+    case out_of_paper:
+      return "out of paper";
+    case file_not_found:
+      return "file not found";
+    case device_io:
+      return "device I/O error";
+    case disk_full:
+      return "disk full";
+    case input_past_end:
+      return "input past end of file";
+    case bad_file_name:
+      return "bad file name";
+    case permission_denied:
+      return "permission denied";
+    case disk_not_ready:
+      return "disk not ready";
+    default:
+      return "error";
   }
 }
 

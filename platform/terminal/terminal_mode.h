@@ -17,6 +17,9 @@ namespace dos {
 // no screen had taken yet.
 constexpr char kModeVariable[] = "CRUMBWELL_TTY";
 constexpr char kKeysVariable[] = "CRUMBWELL_KEYS";
+// The descriptor from which a program started by a switch reads what the
+// terminal shows, as the last program left it.
+constexpr char kScreenVariable[] = "CRUMBWELL_SCREEN";
 
 // The suite's mode, derived from the user's: bytes as typed, one at a time.
 termios raw_mode_of(const termios& user);

@@ -96,8 +96,10 @@ TerminalPlatform::TerminalPlatform(std::string directory, int in_fd, int out_fd)
   user_mode_ = current;
   if (inherited && !mode_from_text(inherited, user_mode_)) user_mode_ = sane_mode_of(current);
   if (const char* keys = std::getenv(kKeysVariable)) carried_ = keys_from_text(keys);
+  if (inherited) take_handed_screen(std::getenv(kScreenVariable));
   ::unsetenv(kModeVariable);
   ::unsetenv(kKeysVariable);
+  ::unsetenv(kScreenVariable);
   depth_ = colour_depth_for(std::getenv("COLORTERM"));
 
   arm_terminal_restore(in_, out_, user_mode_, raw_mode_of(user_mode_));
@@ -108,6 +110,29 @@ TerminalPlatform::TerminalPlatform(std::string directory, int in_fd, int out_fd)
   start += "\x1b[?7l\x1b[?25l";  // no line wrap, cursor hidden
   write_out(start);
   shown_.cursor_visible = 0;
+}
+
+// A program started by a switch knows what the terminal shows from the
+// picture the last program handed over, so its first frame writes only the
+// cells that differ; without one it draws every cell it writes.
+bool TerminalPlatform::take_handed_screen(const char* fd_text) {
+  if (!fd_text || !*fd_text) return false;
+  char* end = nullptr;
+  const long fd = std::strtol(fd_text, &end, 10);
+  if (*end || fd < 3 || fd > 1 << 20) return false;
+  std::string bytes;
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(static_cast<int>(fd), buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    bytes.append(buf, static_cast<size_t>(n));
+  }
+  ::close(static_cast<int>(fd));
+  ShownScreen shown;
+  if (!shown_from_bytes(bytes, shown)) return false;
+  shown_ = shown;
+  return true;
 }
 
 TerminalPlatform::~TerminalPlatform() { give_back(); }
@@ -277,13 +302,26 @@ void TerminalPlatform::start_program(std::string_view name) {
   unread.insert(unread.end(), decoder_.ready().begin(), decoder_.ready().end());
   std::vector<std::string> extra{std::string(kModeVariable) + "=" + mode_to_text(user_mode_)};
   if (!unread.empty()) extra.push_back(std::string(kKeysVariable) + "=" + keys_to_text(unread));
+  // What the terminal shows goes along in a pipe the next program reads at
+  // its start (it fits in the pipe's buffer, so no one waits).
+  int picture[2] = {-1, -1};
+  if (!given_back_ && terminal_held() && ::pipe(picture) == 0) {
+    const std::string bytes = shown_to_bytes(shown_);
+    ::fcntl(picture[1], F_SETFD, FD_CLOEXEC);
+    if (::write(picture[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size())) {
+      extra.push_back(std::string(kScreenVariable) + "=" + std::to_string(picture[0]));
+    }
+    ::close(picture[1]);
+  }
   std::vector<std::string> env = environment_with(extra);
   std::vector<std::string> args{path.substr(path.rfind('/') + 1)};
   std::vector<char*> argv = pointers_to(args);
   std::vector<char*> envp = pointers_to(env);
   std::fflush(nullptr);
   ::execve(path.c_str(), argv.data(), envp.data());
-  raise_error(error_number_for_errno(errno), canonical);
+  const int err = errno;
+  if (picture[0] >= 0) ::close(picture[0]);
+  raise_error(error_number_for_errno(err), canonical);
 }
 
 void TerminalPlatform::run_shell() {

@@ -50,6 +50,7 @@ class TerminalPlatform : public Platform {
   termios user_mode_{};
   KeyDecoder decoder_;
   std::deque<Key> carried_;  // keys the previous program had read ahead
+  bool take_handed_screen(const char* fd_text);
   ShownScreen shown_;
   ColourDepth depth_ = ColourDepth::ansi16;
   bool size_checked_ = false;

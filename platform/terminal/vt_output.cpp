@@ -1,6 +1,8 @@
 #include "platform/terminal/vt_output.h"
 
 #include <cstring>
+#include <string_view>
+#include <type_traits>
 
 #include "platform/cp437.h"
 
@@ -143,6 +145,34 @@ void move_to(std::string& out, ShownScreen& s, const Video& video, int row, int 
 }
 
 }  // namespace
+
+namespace {
+
+// The picture travels as it lies in memory, behind a mark that names its
+// form and size, between programs of one build.
+constexpr char kShownMark[] = "crumbwell shown screen 1:";
+static_assert(std::is_trivially_copyable_v<ShownScreen>);
+
+}  // namespace
+
+std::string shown_to_bytes(const ShownScreen& shown) {
+  std::string out(kShownMark);
+  out += std::to_string(sizeof shown);
+  out += ':';
+  out.append(reinterpret_cast<const char*>(&shown), sizeof shown);
+  return out;
+}
+
+bool shown_from_bytes(std::string_view bytes, ShownScreen& shown) {
+  const std::string head = std::string(kShownMark) + std::to_string(sizeof shown) + ":";
+  if (bytes.size() != head.size() + sizeof shown || !bytes.starts_with(head)) return false;
+  ShownScreen read;
+  std::memcpy(&read, bytes.data() + head.size(), sizeof read);
+  // Only a picture whose numbers make sense is taken.
+  if (read.row < 0 || read.row > kRows || read.col < 0 || read.col > kCols) return false;
+  shown = read;
+  return true;
+}
 
 ColourDepth colour_depth_for(const char* colorterm) {
   if (colorterm && (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0))

@@ -31,6 +31,11 @@ struct ShownScreen {
 // terminal (after the command interpreter, a resize, the size message).
 void forget_shown(ShownScreen& shown, bool clear);
 
+// What the terminal shows as bytes that travel to the next program, and
+// back; false (shown untouched) for bytes that are not such a picture.
+std::string shown_to_bytes(const ShownScreen& shown);
+bool shown_from_bytes(std::string_view bytes, ShownScreen& shown);
+
 // The bytes that bring the terminal from shown to video, and shown updated
 // to match. Cells the program has not written are left alone. A frame equal
 // to the last one gives no bytes at all.

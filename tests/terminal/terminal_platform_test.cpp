@@ -20,6 +20,7 @@
 
 #include "platform/terminal/terminal_main.h"
 #include "platform/terminal/terminal_mode.h"
+#include "platform/terminal/vt_output.h"
 #include "tests/support/kitchen.h"
 
 using crumb::test::Kitchen;
@@ -268,9 +269,48 @@ TEST(TerminalPlatform, AProgramStartedBySwitchKeepsTheScreenAndGivesBackTheUsers
   EXPECT_TRUE(canonical(pty.mode()));
 }
 
+TEST(TerminalPlatform, AProgramStartedBySwitchWritesOnlyTheCellsThatDifferFromTheHandedPicture) {
+  Kitchen k;
+  for (const bool good_picture : {true, false}) {
+    SCOPED_TRACE(good_picture);
+    Pty pty;
+    // What the last program left: "Rye" at row 2, column 3, red on light grey.
+    dos::ShownScreen left;
+    dos::forget_shown(left, false);
+    for (int i = 0; i < 3; ++i) {
+      left.cells[1][2 + i] =
+          dos::Cell{static_cast<std::uint8_t>("Rye"[i]), dos::Colour::red, dos::Colour::light_grey};
+      left.known[1][2 + i] = true;
+    }
+    std::string bytes = dos::shown_to_bytes(left);
+    if (!good_picture) bytes.resize(bytes.size() - 1);
+    int picture[2];
+    ASSERT_EQ(::pipe(picture), 0);
+    ASSERT_EQ(::write(picture[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(picture[1]);
+    ::setenv(dos::kModeVariable, dos::mode_to_text(pty.mode()).c_str(), 1);
+    ::setenv(dos::kScreenVariable, std::to_string(picture[0]).c_str(), 1);
+    TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+    EXPECT_EQ(std::getenv(dos::kScreenVariable), nullptr);
+    EXPECT_EQ(::fcntl(picture[0], F_GETFD), -1);  // read and closed
+    pty.drain();
+    p.color(dos::Colour::red, dos::Colour::light_grey);
+    p.locate(2, 3);
+    p.print("Rye");
+    p.locate(5, 1);
+    p.print("Oat");
+    p.present();
+    const std::string out = pty.drain();
+    EXPECT_NE(out.find("Oat"), std::string::npos);
+    EXPECT_EQ(out.find("Rye") != std::string::npos, !good_picture) << out;
+  }
+}
+
 TEST(TerminalPlatform, SwitchKeepsRawModeAndCarriesTheModeAndUnreadKeys) {
   Kitchen k(false);
-  k.put("next.sh", "#!/bin/sh\necho \"MODE=${CRUMBWELL_TTY:+set} KEYS=$CRUMBWELL_KEYS\"\nstty -a\n");
+  k.put("next.sh",
+        "#!/bin/sh\necho \"MODE=${CRUMBWELL_TTY:+set} KEYS=$CRUMBWELL_KEYS\"\n"
+        "echo \"SCREEN=$(head -c 24 <&$CRUMBWELL_SCREEN)\"\nstty -a\n");
   ::chmod((k.dir() + "/next.sh").c_str(), 0755);
   Pty pty;
   pty.send("q");
@@ -292,6 +332,7 @@ TEST(TerminalPlatform, SwitchKeepsRawModeAndCarriesTheModeAndUnreadKeys) {
   ::waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_NE(rest.find("MODE=set KEYS=71"), std::string::npos) << rest;
+  EXPECT_NE(rest.find("SCREEN=crumbwell shown screen"), std::string::npos) << rest;  // the picture handed on
   EXPECT_NE(rest.find("-icanon"), std::string::npos);
   EXPECT_NE(rest.find("-echo "), std::string::npos);
   EXPECT_EQ(rest.find("\x1b[?1049l"), std::string::npos);  // nothing given back before the switch
