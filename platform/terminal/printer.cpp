@@ -81,16 +81,22 @@ void send_to_command(const PrinterDestination& d, std::string_view bytes) {
   if (d.argv.empty()) raise_error(device_fault, "no print command");
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) raise_error(device_fault, d.argv[0]);
-  // The command must not write over the full-screen terminal.
+  // The command must not write over the full-screen terminal; what it says
+  // of a fault is kept in the log, so that a misspelt queue can be told
+  // from a printer out of paper.
   const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const int log_fd =
+      d.log_path.empty() ? -1 : ::open(d.log_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   ChildSpec spec;
   spec.argv = d.argv;
   spec.search_path = true;
   spec.in_fd = fds[0];
-  spec.out_fd = spec.err_fd = null_fd;
+  spec.out_fd = null_fd;
+  spec.err_fd = log_fd >= 0 ? log_fd : null_fd;
   const pid_t pid = spawn_child(spec);
   ::close(fds[0]);
   if (null_fd >= 0) ::close(null_fd);
+  if (log_fd >= 0) ::close(log_fd);
   if (pid < 0) {
     ::close(fds[1]);
     raise_error(device_fault, d.argv[0]);
@@ -152,6 +158,7 @@ PrinterDestination printer_destination(const char* setting, const std::string& k
   }
   if (s[0] == '|') {
     d.is_command = true;
+    d.log_path = kitchen_dir + "/" + kPrintLogName;
     std::string word;
     for (char c : s.substr(1)) {
       if (c == ' ' || c == '\t') {

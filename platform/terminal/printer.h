@@ -8,7 +8,9 @@
 //                    relative path is taken from the kitchen directory;
 //   "|command args"  a print command that takes the raw stream on its input,
 //                    e.g. "|lp -o raw"; split at blanks and run without a
-//                    shell, its output discarded; one command run per send.
+//                    shell, its output discarded and its error output
+//                    appended to LPT1.LOG in the kitchen; one command run
+//                    per send.
 // A destination that cannot be opened or written, a device reporting no
 // paper, off line or an error, or a command that fails or hangs is a printer
 // fault: DosError 27 (out of paper), 24 (timeout, off line) or 25 (device
@@ -23,11 +25,13 @@ namespace dos {
 
 inline constexpr char kPrinterSetting[] = "CRUMB_PRINTER";
 inline constexpr char kSpoolFileName[] = "LPT1.PRN";
+inline constexpr char kPrintLogName[] = "LPT1.LOG";
 
 struct PrinterDestination {
   bool is_command = false;
   std::string path;                // the file or device, when not a command
   std::vector<std::string> argv;   // the command and its arguments
+  std::string log_path;            // where the command's error output goes
   int command_timeout_ms = 30000;  // a command still running after this is killed (24)
 };
 

@@ -100,7 +100,7 @@ TerminalPlatform::TerminalPlatform(std::string directory, int in_fd, int out_fd)
   ::unsetenv(kModeVariable);
   ::unsetenv(kKeysVariable);
   ::unsetenv(kScreenVariable);
-  depth_ = colour_depth_for(std::getenv("COLORTERM"));
+  depth_ = colour_depth_for(std::getenv("COLORTERM"), std::getenv("TERM"));
 
   arm_terminal_restore(in_, out_, user_mode_, raw_mode_of(user_mode_));
   enter_raw_mode();
@@ -257,8 +257,20 @@ bool TerminalPlatform::check_size(bool first) {
     char line[160];
     std::snprintf(line, sizeof line, "This window is %d x %d; please make it at least %d x %d.", ws.ws_col,
                   ws.ws_row, kCols, kRows);
-    std::string msg = "\x1b[0m\x1b[2J\x1b[H";
+    const std::string_view how = "Drag its corner, or use the terminal's own size settings.";
+    // At the start, terminals that take the request grow the window
+    // themselves (never shrinking a side); the others ignore it and show
+    // the message. A window made small later is not fought over.
+    std::string msg;
+    if (first)
+      msg = "\x1b[8;" + std::to_string(std::max<int>(ws.ws_row, kRows)) + ";" +
+            std::to_string(std::max<int>(ws.ws_col, kCols)) + "t";
+    msg += "\x1b[0m\x1b[2J\x1b[H";
     msg.append(line, std::min<size_t>(std::strlen(line), ws.ws_col));
+    if (ws.ws_row > 1) {
+      msg += "\r\n";
+      msg.append(how.substr(0, ws.ws_col));
+    }
     write_out(msg);
     too_small_ = true;
     forget_shown(shown_, true);

@@ -174,10 +174,14 @@ bool shown_from_bytes(std::string_view bytes, ShownScreen& shown) {
   return true;
 }
 
-ColourDepth colour_depth_for(const char* colorterm) {
-  if (colorterm && (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0))
-    return ColourDepth::truecolor;
-  return ColourDepth::ansi16;
+ColourDepth colour_depth_for(const char* colorterm, const char* term) {
+  const bool says_truecolor =
+      colorterm && (std::strcmp(colorterm, "truecolor") == 0 || std::strcmp(colorterm, "24bit") == 0);
+  if (!says_truecolor) return ColourDepth::ansi16;
+  const std::string_view t = term ? term : "";
+  for (std::string_view cannot : {"screen", "linux", "vt", "dumb", "ansi", "cons"})
+    if (t.starts_with(cannot) && t.find("direct") == std::string_view::npos) return ColourDepth::ansi16;
+  return ColourDepth::truecolor;
 }
 
 void forget_shown(ShownScreen& shown, bool clear) {

@@ -10,8 +10,11 @@ namespace dos {
 
 enum class ColourDepth { ansi16, truecolor };
 
-// ColourDepth for the terminal as its COLORTERM value describes it (may be null).
-ColourDepth colour_depth_for(const char* colorterm);
+// ColourDepth for the terminal as its COLORTERM and TERM values describe it
+// (either may be null): 24-bit where COLORTERM says so, unless TERM names a
+// terminal that cannot take the codes (GNU screen drops them, whatever the
+// outer terminal's COLORTERM said; the Linux console; vt100 ...).
+ColourDepth colour_depth_for(const char* colorterm, const char* term = nullptr);
 
 // What the terminal shows, as far as this program knows. Cells this program
 // never drew are unknown, and so is everything after a foreign program (the

@@ -163,7 +163,7 @@ TEST(KeyDecoder, TypedUtf8ArrivesAsItsCodePageByte) {
 
 TEST(KeyDecoder, EscTimeoutAtItsBoundary) {
   const int limit = 40;  // ms: long enough for a sequence, short enough not to feel slow
-  {  // not enough wait: still pending
+  {                      // not enough wait: still pending
     KeyDecoder d;
     Key k;
     d.feed(0x1b, 100);

@@ -44,6 +44,16 @@ TEST(Printer, DestinationFromTheSetting) {
   d = dos::printer_destination("|lp  -o raw -d 'a b'", "/k");
   EXPECT_TRUE(d.is_command);
   EXPECT_EQ(d.argv, (std::vector<std::string>{"lp", "-o", "raw", "-d", "'a", "b'"}));
+  EXPECT_EQ(d.log_path, "/k/LPT1.LOG");
+}
+
+TEST(Printer, WhatACommandSaysOfAFaultIsKeptInTheLog) {
+  crumb::test::Kitchen k;
+  PrinterDestination said = dos::printer_destination("|sh", k.dir().c_str());
+  said.argv = {"sh", "-c", "echo 'lp: no such queue' >&2; echo 'not for the log'; exit 1"};
+  EXPECT_EQ(fault_of(said, "x\r\n"), 25);
+  EXPECT_EQ(fault_of(said, "x\r\n"), 25);
+  EXPECT_EQ(k.get("LPT1.LOG"), "lp: no such queue\nlp: no such queue\n");  // appended, standard output apart
 }
 
 TEST(Printer, SpoolFileGrowsOnePrintoutAfterAnother) {

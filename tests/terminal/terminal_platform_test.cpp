@@ -170,7 +170,9 @@ TEST(TerminalPlatform, TooSmallGivesOneLineThenTheWholePictureAgain) {
   p.print("Hi");
   p.present();
   std::string out = pty.drain();
+  EXPECT_EQ(out.rfind("\x1b[8;25;80t", 0), 0u);  // asked to grow, where the terminal takes it
   EXPECT_NE(out.find("This window is 60 x 20; please make it at least 80 x 25."), std::string::npos);
+  EXPECT_NE(out.find("\nDrag its corner, or use the terminal's own size"), std::string::npos) << out;
   EXPECT_EQ(out.find("Hi"), std::string::npos);
   winsize ws{25, 80, 0, 0};
   ::ioctl(pty.master, TIOCSWINSZ, &ws);

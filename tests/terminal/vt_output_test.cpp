@@ -173,6 +173,19 @@ TEST(VtOutput, TruecolorUsesTheCgaPalette) {
   EXPECT_EQ(dos::colour_depth_for("24bit"), dos::ColourDepth::truecolor);
   EXPECT_EQ(dos::colour_depth_for(nullptr), dos::ColourDepth::ansi16);
   EXPECT_EQ(dos::colour_depth_for("yes"), dos::ColourDepth::ansi16);
+  struct Term {
+    const char* term;
+    dos::ColourDepth depth;
+  };
+  // COLORTERM inherited from an outer terminal: the inner TERM decides.
+  for (const Term& t : {Term{"xterm-256color", dos::ColourDepth::truecolor},
+                        {"tmux-256color", dos::ColourDepth::truecolor},
+                        {"screen", dos::ColourDepth::ansi16},
+                        {"screen.xterm-256color", dos::ColourDepth::ansi16},
+                        {"linux", dos::ColourDepth::ansi16},
+                        {"vt100", dos::ColourDepth::ansi16},
+                        {nullptr, dos::ColourDepth::truecolor}})
+    EXPECT_EQ(dos::colour_depth_for("truecolor", t.term), t.depth) << (t.term ? t.term : "no TERM");
 }
 
 TEST(VtOutput, CursorShownOnlyForTheLineEditor) {
