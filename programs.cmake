@@ -1,5 +1,10 @@
 # program target, its folder, the file name it is started by
 crumb_program(loafdesk recipes loafdesk.sec)
 crumb_program(ovenhall menu ovenhall)
+crumb_program(ovengate docs ovengate)
+crumb_program(panfacts docs panfacts.pgm)
+crumb_program(crumbtxt docs crumbtxt.pgm)
+crumb_program(guidepan docs guidepan.pgm)
+crumb_program(bakelist docs bakelist.pgm)
 # A subsystem folder built as its library before any of its programs is.
 crumb_subsystem(docs)

@@ -57,7 +57,7 @@ constexpr DispatchEntry kDispatch[] = {
     {item_print_conversion_tables, menu_printshop, kUnchanged, no, run(not_built_yet)},
     {item_print_program_help, menu_printshop, kUnchanged, yes, start("guidepan.pgm")},
     {item_print_bread_machine, menu_printshop, kUnchanged, yes, start("crumbtxt.pgm")},
-    {item_print_worksheet, menu_printshop, kUnchanged, yes, run(not_built_yet)},
+    {item_print_worksheet, menu_printshop, kUnchanged, yes, run(print_recipe_worksheet)},
     {item_exit_to_dos, menu_info, kUnchanged, no, run_then_end(exit_to_dos)},  // the next start opens Info
     {item_shell_to_dos, menu_dos, kUnchanged, no, run(shell_to_dos)},
 };

@@ -13,6 +13,9 @@ void exit_to_dos(dos::Platform& platform);
 // A cleared screen with its top line, then the command interpreter until
 // the user leaves it.
 void shell_to_dos(dos::Platform& platform);
+// The blank recipe entry worksheet on LPT1 after a Space at the prompt box;
+// Esc there prints nothing. A printer fault goes to the hub's error trap.
+void print_recipe_worksheet(dos::Platform& platform);
 
 // Still to come, each in a file of its own; until one is there its entry
 // runs not_built_yet instead.
@@ -20,6 +23,5 @@ void delete_recipe(dos::Platform& platform);
 void show_conversion_charts(dos::Platform& platform);
 void print_conversion_charts(dos::Platform& platform);
 void convert_measurements(dos::Platform& platform);
-void print_recipe_worksheet(dos::Platform& platform);
 
 }  // namespace crumb

@@ -71,8 +71,9 @@ void ScriptedPlatform::start_program(std::string_view name) {
   throw ProgramSwitch{file};
 }
 
-// A peek (wait 0) is a timed pause looking for a key: the only place the
-// programs peek. It never fails on an empty script: the pause runs out.
+// A peek (wait 0) is a timed pause looking for a key, or a document printer
+// looking for Esc between two lines. It never fails on an empty script: the
+// pause runs out, the printing goes on.
 bool ScriptedPlatform::fetch_key(Key& key, int wait_ms) {
   if (hook_ && script_.size() == hook_when_left_) std::exchange(hook_, nullptr)();
   if (wait_ms == 0) at_pause.push_back(video_);

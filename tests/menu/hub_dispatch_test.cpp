@@ -153,7 +153,7 @@ TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
 TEST(HubDispatch, ToolsNotYetBuiltWriteTheirRecordAndStartTheNextPass) {
   using enum crumb::MenuCode;
   for (int code : {item_delete_recipe, item_conversion_tables, item_convert_measurements,
-                   item_print_conversion_tables, item_print_worksheet}) {
+                   item_print_conversion_tables}) {
     SCOPED_TRACE(code);
     Kitchen k;
     k.put("CHECK.NUM", std::to_string(code / 10) + ",16\r\n");

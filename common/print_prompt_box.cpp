@@ -1,0 +1,23 @@
+#include "common/print_prompt_box.h"
+
+namespace crumb {
+
+namespace {
+constexpr int kTop = 8, kBottom = 21, kLeft = 10, kInner = 58;
+
+void box_row(dos::Platform& p, int row, std::uint8_t left, std::uint8_t inner, std::uint8_t right) {
+  p.locate(row, kLeft);
+  p.print_char(left);
+  p.print_char(inner, kInner);
+  p.print_char(right);
+}
+}  // namespace
+
+void print_prompt_box(dos::Platform& p) {
+  p.color(dos::Colour::bright_white, dos::Colour::blue);
+  box_row(p, kTop, 201, 205, 187);
+  for (int r = kTop + 1; r < kBottom; ++r) box_row(p, r, 186, ' ', 186);
+  box_row(p, kBottom, 200, 205, 188);
+}
+
+}  // namespace crumb

@@ -1,0 +1,71 @@
+#include "docs/document_printer.h"
+
+#include "common/print_prompt_box.h"
+#include "common/printer_lines.h"
+#include "common/screen_text.h"
+#include "docs/builtin_texts.h"
+
+namespace crumb {
+
+namespace {
+
+constexpr int kLineRows[] = {12, 14, 16};
+constexpr int kPrintColumn = 12;
+
+constexpr std::string_view kPrintingLines[] = {
+    "          Printing in progress......",
+    "                    Please hold on...........       ",
+    "                         <ESC> to quit printing.",
+};
+constexpr std::string_view kClosingLines[] = {
+    "          Loading Main Program Module ",
+    "                    Please hold on...........       ",
+};
+
+template <size_t N>
+void box_with_lines(dos::Platform& p, const std::string_view (&lines)[N], int col) {
+  print_prompt_box(p);
+  for (size_t i = 0; i < N; ++i) print_at(p, kLineRows[i], col, lines[i]);
+}
+
+// True when Esc is waiting; any other key waiting is dropped.
+bool esc_pressed(dos::Platform& p) { return p.key_waiting() && p.inkey() == dos::key_esc; }
+
+// The lines up to the end or up to an Esc between two of them. They go to
+// the printer as one printout, so a print command makes one job of it;
+// what reaches paper is the same.
+void print_lines(dos::Platform& p, TextDocument document) {
+  Printout out;
+  for (std::string_view line : document) {
+    print_line_at(out, kPrintColumn, line);
+    if (esc_pressed(p)) break;
+  }
+  send_printout(p, out);
+}
+
+}  // namespace
+
+void print_document(dos::Platform& p, const DocumentPrintout& printout) {
+  box_with_lines(p, printout.prompt_lines, 12);
+  if (wait_for_key(p, " \x1b") == " ") {
+    box_with_lines(p, kPrintingLines, 12);
+    print_lines(p, printout.document);
+  }
+  box_with_lines(p, kClosingLines, 14);
+  p.switch_program("ovenhall");
+}
+
+void print_bread_machine_document(dos::Platform& p) {
+  print_document(
+      p, {text_document(bread_machine_paper_text()),
+          {"          Align Top of Paper .......", "                    Press Space Bar..........       ",
+           "                       ESC to abort printing."}});
+}
+
+void print_program_help(dos::Platform& p) {
+  print_document(p, {text_document(program_help_text()),
+                     {"          Align top of paper......", "                    Press Space-Bar..........",
+                      "                        ESC to abort printing."}});
+}
+
+}  // namespace crumb
