@@ -6,5 +6,3 @@ crumb_program(panfacts docs panfacts.pgm)
 crumb_program(crumbtxt docs crumbtxt.pgm)
 crumb_program(guidepan docs guidepan.pgm)
 crumb_program(bakelist docs bakelist.pgm)
-# A subsystem folder built as its library before any of its programs is.
-crumb_subsystem(docs)
