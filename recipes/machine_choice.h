@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/loaf_backdrop.h"
+#include "common/machine_makes.h"
 #include "platform/platform.h"
 
 namespace crumb {
@@ -24,15 +25,15 @@ struct MachineMake {
   std::string_view make;  // what the make becomes when its key is chosen
 };
 inline constexpr MachineMake kMachineMakes[9] = {
-    {"Welbilt (DAK)", "Welbilt (DAK)"},
-    {"Panasonic", "Panasonic"},
-    {"Toastmaster", "Toastmaster"},
-    {"Hitachi", "Hitachi"},
-    {"Regal", "Regal"},
-    {"Sanyo", "Sanyo"},
-    {"Maxim", "Maxim"},
-    {"Zojirushi", "Zojirushi"},
-    {"Other", "OTHER"},
+    {kMachineMakeNames[0], kMachineMakeNames[0]},
+    {kMachineMakeNames[1], kMachineMakeNames[1]},
+    {kMachineMakeNames[2], kMachineMakeNames[2]},
+    {kMachineMakeNames[3], kMachineMakeNames[3]},
+    {kMachineMakeNames[4], kMachineMakeNames[4]},
+    {kMachineMakeNames[5], kMachineMakeNames[5]},
+    {kMachineMakeNames[6], kMachineMakeNames[6]},
+    {kMachineMakeNames[7], kMachineMakeNames[7]},
+    {kMachineMakeNames[8], "OTHER"},  // how the read task names an unlisted make
 };
 
 // Typed for an unlisted machine; taken as typed, without any test.

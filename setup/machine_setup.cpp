@@ -3,6 +3,7 @@
 // theirs. Only the last Y writes "BMACH.INF".
 #include <string>
 
+#include "common/machine_makes.h"
 #include "common/screen_text.h"
 #include "common/setup_records.h"
 #include "setup/baker_words.h"
@@ -14,9 +15,7 @@ using dos::Colour;
 
 namespace {
 
-// Keys 1 to 8; key 9 (Other) takes the brand as typed.
-constexpr const char* kMakes[] = {"Welbilt (DAK)", "Panasonic", "Toastmaster", "Hitachi",
-                                  "Regal",         "Sanyo",     "Maxim",       "Zojirushi"};
+// Keys 1 to 8 name a make; key 9 (Other) takes the brand as typed.
 
 constexpr const char* kDetailLabels[] = {"Model            : ", "Serial number    : ", "Purchased at     : ",
                                          "Purchase date    : ", "Purchase price   : ", "Warranty expires : "};
@@ -41,13 +40,13 @@ void ask_make(SetupProgram& program, MachineInfo& m) {
   begin_screen(program);
   print_at(p, 9, 20, " Choose your machine from the following : ");
   for (int key = 1; key <= 9; ++key)
-    print_pieces(
-        p, 10 + key, 30,
-        {{Colour::red, std::to_string(key) + ".  "}, {Colour::black, key < 9 ? kMakes[key - 1] : "Other"}});
+    print_pieces(p, 10 + key, 30,
+                 {{Colour::red, std::to_string(key) + ".  "},
+                  {Colour::black, std::string(kMachineMakeNames[key - 1])}});
   print_at(p, 21, 29, "Enter machine number");
   const int key = wait_for_key(p, "123456789")[0] - '0';
   if (key < 9) {
-    m.make = kMakes[key - 1];
+    m.make = kMachineMakeNames[key - 1];
     return;
   }
   begin_screen(program);
