@@ -32,7 +32,8 @@ struct RecipeProgram {
 };
 
 // The program's start: backdrop light red on brown, then the task frame
-// (common/task_program.h) with the one task built so far, reading a recipe.
+// (common/task_program.h) with its three tasks: reading, entering and
+// revising a recipe.
 // A second failure inside the trap leaves as a DosError for the platform's
 // report.
 [[noreturn]] void run_recipe_task(dos::Platform& platform);

@@ -1,6 +1,8 @@
 #include "common/task_program.h"
+#include "recipes/enter_recipe.h"
 #include "recipes/read_recipe.h"
 #include "recipes/recipe_program.h"
+#include "recipes/revise_recipe.h"
 
 namespace crumb {
 
@@ -13,10 +15,10 @@ constexpr ClosingLine kClosingLines[] = {
     {14, 20, "      ......loading Main Module."},
 };
 
-// Entering (15) and revising (16) are not built yet; until they are, their
-// codes go to the error screen like any code that names no task.
 constexpr TaskEntry<RecipeProgram> kTasks[] = {
     {task_read_recipe, read_recipe},
+    {task_enter_recipe, enter_recipe},
+    {task_revise_recipe, revise_recipe},
 };
 
 TaskProgramFrame frame_of(RecipeProgram& program) {

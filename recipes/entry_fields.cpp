@@ -1,0 +1,78 @@
+#include "recipes/entry_fields.h"
+
+#include <string_view>
+
+#include "common/screen_text.h"
+
+namespace crumb {
+
+using dos::Colour;
+
+namespace {
+
+void paint_field(dos::Platform& p, int row, int col, int width, FieldColours colours) {
+  p.color(colours.fg, colours.bg);
+  p.locate(row, col);
+  p.print_char(' ', width);
+  p.locate(row, col);
+}
+
+}  // namespace
+
+std::string typed_text_field(dos::Platform& p, int row, int col, int width, FieldColours colours) {
+  paint_field(p, row, col, width, colours);
+  return p.input_text(" ");
+}
+
+float typed_number_field(dos::Platform& p, int row, int col, int width, FieldColours colours) {
+  paint_field(p, row, col, width, colours);
+  return p.input_number(" ");
+}
+
+std::string answer_at(dos::Platform& p, int row, int col) {
+  p.locate(row, col);
+  return p.input_text(" ");
+}
+
+void draw_class_list(dos::Platform& p) {
+  static constexpr std::string_view kLeft[8] = {
+      "1.  Yeast",       "2.  Flour",      "3.  Salt",       "4.  Butter",
+      "5.  Dry (spice)", "6.  Dry (food)", "7.  Dry (milk)", "8.  Dry ( sugar)",
+  };
+  static constexpr std::string_view kRight[8] = {
+      "9.  Liquid (water)",
+      "10.  Liquid (oil)",
+      "11.  Liquid (thick)",
+      "12.  Liquid (thin)",
+      "13.  Chopped or grated (add start)",
+      "14.  Chopped or grated (add end)",
+      "15.  Whole (add start)",
+      "16.  Whole (add end)",
+  };
+  p.color(Colour::black, Colour::light_grey);
+  for (int i = 0; i < 8; ++i) {
+    print_at(p, 14 + i, 15, kLeft[i]);
+    // The two-digit numbers start a column further left, points aligned.
+    print_at(p, 14 + i, i == 0 ? 40 : 39, kRight[i]);
+  }
+}
+
+void draw_measure_list(dos::Platform& p, int first_row, int left_col, int right_col) {
+  static constexpr std::string_view kLeft[5] = {"1.  teaspoon", "2.  tablespoon", "3.  cup", "4.  ounce",
+                                                "5.  pinch"};
+  static constexpr std::string_view kRight[5] = {"6.  can", "7.  extra-large", "8.  large", "9.  small",
+                                                 "0.  Null prefix"};
+  p.color(Colour::black, Colour::light_grey);
+  for (int i = 0; i < 5; ++i) {
+    print_at(p, first_row + i, left_col, kLeft[i]);
+    print_at(p, first_row + i, right_col, kRight[i]);
+  }
+}
+
+void blank_cells(dos::Platform& p, int row, int col, int count) {
+  p.color(Colour::black, Colour::light_grey);
+  p.locate(row, col);
+  p.print_char(' ', count);
+}
+
+}  // namespace crumb
