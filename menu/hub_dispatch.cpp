@@ -21,9 +21,6 @@ constexpr Action start(const char* program) { return {.program = program}; }
 constexpr Action run(HubTool tool) { return {.tool = tool}; }
 constexpr Action run_then_end(HubTool tool) { return {.tool = tool, .then = PassEnd::end_program}; }
 
-// A tool still to come: its pick ends the pass as a finished tool would.
-void not_built_yet(dos::Platform&) {}
-
 constexpr int kUnchanged = -1;  // the record keeps the task code the hub holds
 enum class LoadingBox : bool { no, yes };
 
@@ -50,11 +47,11 @@ constexpr DispatchEntry kDispatch[] = {
     {item_read_recipes, menu_recipes, task_read_recipe, yes, start("loafdesk.sec")},
     {item_enter_recipe, menu_recipes, task_enter_recipe, no, start("loafdesk.sec")},
     {item_revise_recipe, menu_recipes, task_revise_recipe, no, start("loafdesk.sec")},
-    {item_delete_recipe, menu_recipes, kUnchanged, no, run(not_built_yet)},
-    {item_conversion_tables, menu_conversion, kUnchanged, no, run(not_built_yet)},
-    {item_convert_measurements, menu_conversion, kUnchanged, no, run(not_built_yet)},
+    {item_delete_recipe, menu_recipes, kUnchanged, no, run(delete_recipe)},
+    {item_conversion_tables, menu_conversion, kUnchanged, no, run(show_conversion_charts)},
+    {item_convert_measurements, menu_conversion, kUnchanged, no, run(convert_measurements)},
     {item_print_recipe, menu_printshop, task_read_recipe, yes, start("loafdesk.sec")},
-    {item_print_conversion_tables, menu_printshop, kUnchanged, no, run(not_built_yet)},
+    {item_print_conversion_tables, menu_printshop, kUnchanged, no, run(print_conversion_charts)},
     {item_print_program_help, menu_printshop, kUnchanged, yes, start("guidepan.pgm")},
     {item_print_bread_machine, menu_printshop, kUnchanged, yes, start("crumbtxt.pgm")},
     {item_print_worksheet, menu_printshop, kUnchanged, yes, run(print_recipe_worksheet)},

@@ -17,11 +17,15 @@ void shell_to_dos(dos::Platform& platform);
 // Esc there prints nothing. A printer fault goes to the hub's error trap.
 void print_recipe_worksheet(dos::Platform& platform);
 
-// Still to come, each in a file of its own; until one is there its entry
-// runs not_built_yet instead.
+// The names of "BREAD.NAM" in pages of ten; the one chosen by number and
+// confirmed with Y is taken off the list, its recipe file with it.
 void delete_recipe(dos::Platform& platform);
+// The three conversion charts, paged with Space and Tab.
 void show_conversion_charts(dos::Platform& platform);
+// The same charts on LPT1 after a Space, or nothing after Esc.
 void print_conversion_charts(dos::Platform& platform);
+// An amount converted between teaspoons, tablespoons, cups, ounces and
+// pints, again and again until N.
 void convert_measurements(dos::Platform& platform);
 
 }  // namespace crumb

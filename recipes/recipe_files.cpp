@@ -30,10 +30,6 @@ std::optional<std::string_view> measure_for_answer(std::string_view answer, std:
   return text_value(amount) > 1 ? text.plural : text.singular;
 }
 
-std::string recipe_file_name(std::string_view recipe_name) {
-  return std::string(recipe_name.substr(0, 4)) + ".BRD";
-}
-
 float read_recipe_names(dos::Platform& platform, RecipeNameList& list, NameListRead rule) {
   RecordFile f = open_for_input(platform, kNameListFile);
   list.recipe_count = read_number(f);

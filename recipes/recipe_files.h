@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/recipe_file_name.h"
 #include "platform/platform.h"
 
 namespace crumb {
@@ -85,10 +86,6 @@ inline constexpr MeasureText kMeasureTexts[10] = {
 // The measure text stored for a measure answer typed after the amount;
 // nothing for an answer that is not exactly one of the ten keys.
 std::optional<std::string_view> measure_for_answer(std::string_view answer, std::string_view amount);
-
-// The first four characters of the name (the whole name when shorter)
-// followed by ".BRD"; stems that differ only in case name one file.
-std::string recipe_file_name(std::string_view recipe_name);
 
 // Reads "BREAD.NAM": the count as read, the names into entries 1 on.
 // Returns the count.

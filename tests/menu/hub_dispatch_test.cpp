@@ -38,6 +38,23 @@ int open_menu(const dos::ScriptedPlatform& p) {
   return -1;
 }
 
+// The keys that end a kitchen tool at once: Esc, Space through the charts,
+// one conversion of nothing and N.
+std::string keys_to_leave_tool(int code) {
+  using enum crumb::MenuCode;
+  switch (code) {
+    case item_delete_recipe:
+    case item_print_conversion_tables:
+      return "\x1b";
+    case item_conversion_tables:
+      return "   ";
+    case item_convert_measurements:
+      return "11\rn";
+    default:
+      return "";
+  }
+}
+
 }  // namespace
 
 TEST(HubDispatch, EveryPickWritesItsRecordAndShowsItsLoadingBoxBeforeItsAction) {
@@ -83,12 +100,14 @@ TEST(HubDispatch, EveryPickWritesItsRecordAndShowsItsLoadingBoxBeforeItsAction) 
     };
     k.put("ovenlore.pgm", "");
     k.put("PERSON.INF", "\"Ann\",\"Dover\",3,\"no\",\"R\"\r\n");
+    k.put("BREAD.NAM", "0\r\n");
     // The menu opens on the item's pull-down; the digit picks the item. The
     // record's task code is not the hub's: an entry that sets none writes 0.
     k.put("CHECK.NUM", std::to_string(c.code / 10) + ",16\r\n");
     std::string record_in_shell;
     p.in_shell = [&] { record_in_shell = k.get("CHECK.NUM"); };
     p.keys(std::to_string(c.code % 10));
+    p.keys(keys_to_leave_tool(c.code));
     if (c.end == returned) p.key(dos::key_esc);
     EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), c.end);
     EXPECT_EQ(k.get("CHECK.NUM"), c.record);
@@ -150,15 +169,17 @@ TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
   }
 }
 
-TEST(HubDispatch, ToolsNotYetBuiltWriteTheirRecordAndStartTheNextPass) {
+TEST(HubDispatch, LocalToolsWriteTheirRecordAndStartTheNextPassWhenDone) {
   using enum crumb::MenuCode;
   for (int code : {item_delete_recipe, item_conversion_tables, item_convert_measurements,
                    item_print_conversion_tables}) {
     SCOPED_TRACE(code);
     Kitchen k;
     k.put("CHECK.NUM", std::to_string(code / 10) + ",16\r\n");
+    k.put("BREAD.NAM", "0\r\n");
     auto& p = k.platform();
     p.keys(std::to_string(code % 10));
+    p.keys(keys_to_leave_tool(code));  // the worksheet, not built yet, needs none
     EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
     EXPECT_EQ(k.get("CHECK.NUM"), std::to_string(code / 10) + ",0\r\n");  // the hub's task code
     EXPECT_FALSE(loading_box_shown(p));

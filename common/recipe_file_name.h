@@ -1,0 +1,13 @@
+// Where a stored recipe lives on disk: the file its name gives.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace crumb {
+
+// The first four characters of the name (the whole name when shorter)
+// followed by ".BRD"; stems that differ only in case name one file.
+std::string recipe_file_name(std::string_view recipe_name);
+
+}  // namespace crumb
