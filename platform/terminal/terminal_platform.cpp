@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -86,6 +87,27 @@ std::string write_exit_word_file(ExitWord how) {
   return path;
 }
 
+// The program files of the suite, as the build installs them
+// ("ovenhall:loafdesk.sec:..."), compared as DOS names are.
+bool is_suite_program(const std::string& canonical) {
+#ifdef CRUMB_SUITE_PROGRAMS
+  std::string_view list = CRUMB_SUITE_PROGRAMS;
+  while (!list.empty()) {
+    const size_t end = list.find(':');
+    const std::string_view name = list.substr(0, end);
+    if (name.size() == canonical.size() &&
+        std::equal(name.begin(), name.end(), canonical.begin(),
+                   [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; }))
+      return true;
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
+  }
+#else
+  (void)canonical;
+#endif
+  return false;
+}
+
 }  // namespace
 
 TerminalPlatform::TerminalPlatform(std::string directory, int in_fd, int out_fd)
@@ -103,6 +125,9 @@ TerminalPlatform::TerminalPlatform(std::string directory, int in_fd, int out_fd)
   depth_ = colour_depth_for(std::getenv("COLORTERM"), std::getenv("TERM"));
 
   arm_terminal_restore(in_, out_, user_mode_, raw_mode_of(user_mode_));
+  // A signal held across the switch that started this program comes now,
+  // with the restore armed.
+  let_ways_out_through();
   enter_raw_mode();
   // The first program opens the alternate screen; after a switch the
   // terminal is already there and keeps what the previous program drew.
@@ -330,8 +355,15 @@ void TerminalPlatform::start_program(std::string_view name) {
   std::vector<char*> argv = pointers_to(args);
   std::vector<char*> envp = pointers_to(env);
   std::fflush(nullptr);
+  // A program of the suite arms its restore as it starts: until then the
+  // signals that end a program wait, so none finds the terminal raw with
+  // no one to give it back. Any other program gets the mask as it was.
+  sigset_t mask_before;
+  const bool ours = is_suite_program(canonical);
+  if (ours) hold_ways_out(&mask_before);
   ::execve(path.c_str(), argv.data(), envp.data());
   const int err = errno;
+  if (ours) ::sigprocmask(SIG_SETMASK, &mask_before, nullptr);
   if (picture[0] >= 0) ::close(picture[0]);
   raise_error(error_number_for_errno(err), canonical);
 }

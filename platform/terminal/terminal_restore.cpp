@@ -227,6 +227,31 @@ void arm_terminal_restore(int in_fd, int out_fd, const termios& user_mode, const
   if (!g_handlers_installed) install_handlers();
 }
 
+namespace {
+
+sigset_t ways_out_and_stops() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int sig : kWaysOut)
+    if (sig != SIGSEGV && sig != SIGBUS && sig != SIGFPE && sig != SIGILL)
+      sigaddset(&set, sig);  // not the faults
+  for (int sig : kStops) sigaddset(&set, sig);
+  sigaddset(&set, SIGCONT);
+  return set;
+}
+
+}  // namespace
+
+void hold_ways_out(sigset_t* old) {
+  const sigset_t set = ways_out_and_stops();
+  ::sigprocmask(SIG_BLOCK, &set, old);
+}
+
+void let_ways_out_through() {
+  const sigset_t set = ways_out_and_stops();
+  ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 void restore_terminal() {
   give_back();
   remove_handlers();

@@ -3,6 +3,7 @@
 // that a signal handler only has to write bytes and set the mode.
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -18,6 +19,12 @@ void arm_terminal_restore(int in_fd, int out_fd, const termios& user_mode, const
 // a stop and a continue leave its mode and screen alone, and a way out
 // sends that program (holder, once it runs) a hangup.
 void lend_terminal(bool lent, pid_t holder = 0);
+// Blocks the signals that end or stop a program, keeping the mask before in
+// old: across the exec of a program of the suite they wait until the new
+// program has armed its own restore (and unblocks them with
+// let_ways_out_through), instead of killing it with the terminal still raw.
+void hold_ways_out(sigset_t* old);
+void let_ways_out_through();
 // Gives the terminal back now (once; later calls do nothing) and puts the
 // signal handlers back as they were.
 void restore_terminal();
