@@ -15,6 +15,9 @@ HandoffRecord read_handoff(dos::Platform& platform, std::string_view name) {
 
 void write_handoff(dos::Platform& platform, const HandoffRecord& record) {
   RecordFile f = open_for_output("CHECK.NUM");
+  // On the way of every switch; lost in a power cut, it only opens the menu
+  // on another pull-down.
+  f.quick = true;
   write_record(f, {record.menu_index, record.task_code});
   close_file(platform, f);
 }

@@ -21,7 +21,9 @@ RecordFile open_for_output(std::string_view name) {
 }
 
 void close_file(dos::Platform& platform, RecordFile& file) {
-  if (file.output) platform.replace_file(file.name, file.data);
+  if (file.output)
+    platform.replace_file(file.name, file.data,
+                          file.quick ? dos::Platform::Durability::quick : dos::Platform::Durability::synced);
   file.output = false;
   file.data.clear();
   file.pos = 0;
@@ -66,8 +68,10 @@ void consume_line_end(RecordFile& f) {
 void finish_item(RecordFile& f) {
   while (!at_end(f) && peek(f) == ' ') ++f.pos;
   if (!at_end(f)) {
-    if (peek(f) == ',') ++f.pos;
-    else if (peek(f) == '\r') consume_line_end(f);
+    if (peek(f) == ',')
+      ++f.pos;
+    else if (peek(f) == '\r')
+      consume_line_end(f);
   }
 }
 

@@ -28,6 +28,9 @@ struct RecordFile {
   std::string data;
   size_t pos = 0;
   bool output = false;
+  // A file whose loss in a power cut costs nothing that matters is written
+  // without waiting for the disk.
+  bool quick = false;
 };
 
 // Error 53 when the file is missing. A Control-Z ends the text, as on DOS.

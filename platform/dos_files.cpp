@@ -43,13 +43,18 @@ std::string drop_trailing_blanks(std::string_view s) {
 
 // The host name of a directory entry that stands for the DOS name, or ""
 // when the directory holds none. Names are compared without regard to case.
+std::string path_of(const std::string& dir, const std::string& entry) { return dir + "/" + entry; }
+
 std::string find_entry(const std::string& dir, const std::string& canonical) {
+  // The file as the suite names new files (upper case) needs no scan.
+  const std::string as_named = cp437_to_utf8(canonical);
+  struct stat st;
+  if (::lstat(path_of(dir, as_named).c_str(), &st) == 0) return as_named;
   DIR* d = opendir(dir.c_str());
   if (!d) raise_errno(errno, dir);
   std::string found;
-  const std::string want = cp437_to_utf8(canonical);
   while (dirent* e = readdir(d)) {
-    if (upper_ascii(e->d_name) == want) {
+    if (upper_ascii(e->d_name) == as_named) {
       found = e->d_name;
       break;
     }
@@ -67,8 +72,6 @@ bool is_dos_name(const std::string& host_name) {
     return false;
   }
 }
-
-std::string path_of(const std::string& dir, const std::string& entry) { return dir + "/" + entry; }
 
 bool write_all(int fd, std::string_view data) {
   while (!data.empty()) {
@@ -133,7 +136,8 @@ std::string Platform::read_file(std::string_view name) {
 
 // Written to a hidden temporary file, flushed and renamed over the old one,
 // so a crash or a full disk leaves the old file whole.
-void Platform::replace_file(std::string_view name, std::string_view data) {
+void Platform::replace_file(std::string_view name, std::string_view data, Durability durability) {
+  const bool synced = durability == Durability::synced;
   const std::string canonical = canonical_dos_name(name);
   std::string entry = find_entry(directory_, canonical);
   if (entry.empty()) entry = cp437_to_utf8(canonical);
@@ -148,7 +152,8 @@ void Platform::replace_file(std::string_view name, std::string_view data) {
   // The new file keeps the permissions the user gave the old one.
   struct stat old;
   const bool keep_mode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  if ((keep_mode && ::fchmod(fd, old.st_mode & 0777) != 0) || !write_all(fd, data) || ::fsync(fd) != 0) {
+  if ((keep_mode && ::fchmod(fd, old.st_mode & 0777) != 0) || !write_all(fd, data) ||
+      (synced && ::fsync(fd) != 0)) {
     int err = errno;
     ::close(fd);
     ::unlink(temp.c_str());
@@ -161,6 +166,7 @@ void Platform::replace_file(std::string_view name, std::string_view data) {
   }
   // The rename reaches the disk too, so a power cut after the program went
   // on cannot bring the old file back.
+  if (!synced) return;
   const int dir = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
     ::fsync(dir);

@@ -100,7 +100,11 @@ class Platform {
 
   // ---- files of the current directory (8.3 names, not case-sensitive) ----
   std::string read_file(std::string_view name);  // 53 when missing
-  void replace_file(std::string_view name, std::string_view data);
+  // Replaced whole, through a temporary and a rename: a crash leaves the old
+  // file or the new one. Synced, the new file and its name are on the disk
+  // before the call returns; quick, a power cut may bring the old one back.
+  enum class Durability { synced, quick };
+  void replace_file(std::string_view name, std::string_view data, Durability durability = Durability::synced);
   void delete_file(std::string_view name);      // 53 when missing
   void delete_files(std::string_view pattern);  // "*.tmp"; 53 when none
   bool file_exists(std::string_view name);
