@@ -49,6 +49,7 @@ void print_document(dos::Platform& p, const DocumentPrintout& printout) {
   box_with_lines(p, printout.prompt_lines, 12);
   if (wait_for_key(p, " \x1b") == " ") {
     box_with_lines(p, kPrintingLines, 12);
+    p.present();  // the printing box stands while the printout goes out
     print_lines(p, printout.document);
   }
   box_with_lines(p, kClosingLines, 14);

@@ -53,6 +53,7 @@ void show_product_list(dos::Platform& p) {
     show_page(list, Page::align);
     wait_for_key(p, " ");
     show_page(list, Page::printing);
+    p.present();  // the printing page stands while the list goes out
     print_product_pages(list);
   }
   show_page(list, Page::closing);

@@ -109,6 +109,7 @@ void print_recipe_worksheet(dos::Platform& p) {
   print_prompt_box(p);
   print_at(p, 12, 12, "          Printing in progress......");
   print_at(p, 14, 12, "                    Please hold on...........       ");
+  p.present();  // the printing box stands while the worksheet goes out
   Printout out = worksheet();
   send_printout(p, out);
 }

@@ -162,7 +162,7 @@ void ask_notes(RecipeProgram& program) {
   draw_head(program);
   print_at(p, 8, 22, "In the space provided below, enter any ");
   print_at(p, 9, 22, "instructions or notes for this recipe.");
-  print_at(p, 10, 22, "(Press \x11\xc4\xd9 after each line.)");
+  print_at(p, 10, 22, "(Press <ENTER> \x11\xc4\xd9 after each line.)");
   print_at(p, 12, 15, "Recipe Notes : (10 line maximum - a null line exits.)");
   print_at(p, 13, 15, std::string(14, '~'));
   auto paint_area = [&] {

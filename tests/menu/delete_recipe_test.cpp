@@ -315,12 +315,26 @@ TEST(DeleteRecipe, ANameSharingItsFileWithAnotherKeepsTheFile) {
   EXPECT_TRUE(t.k.has("Rye.BRD"));
 }
 
+TEST(DeleteRecipe, ANameSharingItsFileAsTheFileLayerNamesItKeepsTheFile) {
+  // "Rye Bread" keeps its recipe in RYE.BRD, as "Rye" does: the blank at
+  // the end of the stem is no part of a file name.
+  Tool t(list_of({"Rye", "Rye Bread", "Corn"}));
+  t.k.put("RYE.BRD", "0,0,1\r\n");
+  EXPECT_EQ(t.run("2\rY"), returned);
+  EXPECT_EQ(t.k.get("BREAD.NAM"), list_of({"Rye", "Corn"}));
+  EXPECT_EQ(t.k.get("RYE.BRD"), "0,0,1\r\n");
+}
+
 TEST(DeleteRecipe, ANameWhoseFileIsMissingIsStillTakenOffTheList) {
   Tool t(list_of({"Apple", "Bran", "Corn"}));
   t.k.put("Appl.BRD", "0,0,1\r\n");
   EXPECT_EQ(t.run("2\rY"), returned);
   EXPECT_EQ(t.k.get("BREAD.NAM"), list_of({"Apple", "Corn"}));
   EXPECT_TRUE(t.k.has("Appl.BRD"));
+  // A name whose file no file name can stand for has no file either.
+  Tool odd(list_of({"St. Lucia", "Corn"}));
+  EXPECT_EQ(odd.run("1\rY"), returned);
+  EXPECT_EQ(odd.k.get("BREAD.NAM"), list_of({"Corn"}));
 }
 
 TEST(DeleteRecipe, AnEmptyEntryIsNoRecipe) {

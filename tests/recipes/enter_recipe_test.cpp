@@ -329,7 +329,7 @@ TEST(EnterRecipe, NotesScreenWaitsForSpaceBeforeTheLines) {
   ASSERT_EQ(e.run(answers({"Wait", ""}) + "x\r"), waiting);
   EXPECT_EQ(e.at(8, 22, 39), "In the space provided below, enter any ");
   EXPECT_EQ(e.at(9, 22, 38), "instructions or notes for this recipe.");
-  EXPECT_EQ(e.at(10, 22, 28), "(Press \x11\xc4\xd9 after each line.)");
+  EXPECT_EQ(e.at(10, 22, 36), "(Press <ENTER> \x11\xc4\xd9 after each line.)");
   EXPECT_EQ(e.at(13, 15, 14), std::string(14, '~'));
   EXPECT_EQ(e.at(17, 14, 30), "DO NOT type beyond boundaries.");
   EXPECT_EQ(e.at(18, 14, 36), "DO NOT go beyond the ten line limit.");

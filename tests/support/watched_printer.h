@@ -1,5 +1,6 @@
-// A scripted platform that keeps the screen as the first bytes went to the
-// printer: the box a program shows while it prints.
+// A scripted platform that keeps the screen the baker saw (the one last
+// brought to the terminal) as the first bytes went to the printer: the box a
+// program shows while it prints.
 #pragma once
 
 #include <optional>
@@ -15,10 +16,17 @@ class WatchedPrinter : public dos::ScriptedPlatform {
  public:
   using ScriptedPlatform::ScriptedPlatform;
   std::optional<dos::Video> at_print;
+  void present() override {
+    presented = video();
+    ScriptedPlatform::present();
+  }
   void lpt_write(std::string_view bytes) override {
-    if (!at_print) at_print = video();
+    if (!at_print) at_print = presented;
     ScriptedPlatform::lpt_write(bytes);
   }
+
+ private:
+  dos::Video presented;
 };
 
 // The printed lines as they lie on paper: the bytes cut at each CR LF. A
