@@ -1,6 +1,7 @@
 #include <span>
 #include <string>
 
+#include "common/ingredient_classes.h"
 #include "common/print_prompt_box.h"
 #include "common/printer_lines.h"
 #include "common/screen_text.h"
@@ -12,24 +13,6 @@ namespace {
 
 constexpr std::string_view kTitle = "(Yeastly) The Crumbwell  Recipe Entry Worksheet";
 
-constexpr std::string_view kClassLines[] = {
-    "1.   Yeast",
-    "2.   Flour",
-    "3.   Salt",
-    "4.   Butter",
-    "5.   Dry (spice)",
-    "6.   Dry (food)",
-    "7.   Dry (milk)",
-    "8.   Dry ( sugar)",
-    "9.   Liquid (water)",
-    "10.  Liquid (oil)",
-    "11.  Liquid (thick)",
-    "12.  Liquid (thin)",
-    "13.  Chopped or grated (add start)",
-    "14.  Chopped or grated (add end)",
-    "15.  Whole (add start)",
-    "16.  Whole (add end)",
-};
 constexpr std::string_view kFractionLines[] = {
     "Use :     .125 = 1/8       .5 = 1/2",
     "           .25 = 1/4      .66 = 2/3",
@@ -86,7 +69,10 @@ Printout worksheet() {
   print_empty_lines(out, 2);
   print_line_at(out, 1, "This ingredient is : ");
   end_line(out);
-  print_lines(out, kClassLines);
+  // "1.   Yeast" to "16.  Whole (add end)": the names from one column.
+  for (int n = 1; n <= 16; ++n)
+    print_line_at(out, 1,
+                  std::to_string(n) + (n < 10 ? ".   " : ".  ") + std::string(kIngredientClassNames[n - 1]));
   print_empty_lines(out, 2);
   print_lines(out, kFractionLines);
   print_empty_lines(out, 2);

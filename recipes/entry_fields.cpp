@@ -1,7 +1,10 @@
 #include "recipes/entry_fields.h"
 
+#include <string>
 #include <string_view>
 
+#include "common/ingredient_classes.h"
+#include "common/ingredient_classes.h"
 #include "common/screen_text.h"
 
 namespace crumb {
@@ -9,6 +12,11 @@ namespace crumb {
 using dos::Colour;
 
 namespace {
+
+// "1.  Yeast": a class as the recipe screens list it.
+std::string class_line(int n) {
+  return std::to_string(n) + ".  " + std::string(kIngredientClassNames[n - 1]);
+}
 
 void paint_field(dos::Platform& p, int row, int col, int width, FieldColours colours) {
   p.color(colours.fg, colours.bg);
@@ -35,25 +43,11 @@ std::string answer_at(dos::Platform& p, int row, int col) {
 }
 
 void draw_class_list(dos::Platform& p) {
-  static constexpr std::string_view kLeft[8] = {
-      "1.  Yeast",       "2.  Flour",      "3.  Salt",       "4.  Butter",
-      "5.  Dry (spice)", "6.  Dry (food)", "7.  Dry (milk)", "8.  Dry ( sugar)",
-  };
-  static constexpr std::string_view kRight[8] = {
-      "9.  Liquid (water)",
-      "10.  Liquid (oil)",
-      "11.  Liquid (thick)",
-      "12.  Liquid (thin)",
-      "13.  Chopped or grated (add start)",
-      "14.  Chopped or grated (add end)",
-      "15.  Whole (add start)",
-      "16.  Whole (add end)",
-  };
   p.color(Colour::black, Colour::light_grey);
   for (int i = 0; i < 8; ++i) {
-    print_at(p, 14 + i, 15, kLeft[i]);
+    print_at(p, 14 + i, 15, class_line(i + 1));
     // The two-digit numbers start a column further left, points aligned.
-    print_at(p, 14 + i, i == 0 ? 40 : 39, kRight[i]);
+    print_at(p, 14 + i, i == 0 ? 40 : 39, class_line(i + 9));
   }
 }
 

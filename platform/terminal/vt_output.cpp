@@ -1,5 +1,6 @@
 #include "platform/terminal/vt_output.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -106,33 +107,31 @@ int digits(int n) { return n >= 10 ? 2 : 1; }
 void move_to(std::string& out, ShownScreen& s, const Video& video, int row, int col) {
   if (s.row == row && s.col == col) return;
   const int absolute = 4 + digits(row) + digits(col);
+  // The cells between, written again where they show as they are; more
+  // bytes than limit: not worth it.
+  auto again_up_to = [&](size_t limit) {
+    std::string again;
+    for (int c = s.col; c < col; ++c) {
+      const int r0 = row - 1, c0 = c - 1;
+      if (!s.known[r0][c0] || !video.written[r0][c0] || !same_with_colours_set(s, s.cells[r0][c0]))
+        return std::string();
+      again += glyph_of(s.cells[r0][c0]);
+      if (again.size() > limit) return std::string();
+    }
+    return again;
+  };
+  const bool same_row_forward = s.row == row && s.col > 0 && col > s.col;
+  const int forward = same_row_forward ? 3 + digits(col - s.col) : absolute + 1;
+  const std::string again =
+      same_row_forward ? again_up_to(static_cast<size_t>(std::min(forward, absolute))) : std::string();
   if (s.row == row && col == 1) {
     out += '\r';
-  } else if (s.row == row && s.col > 0 && col > s.col) {
-    const int skipped = col - s.col;
-    const int forward = 3 + digits(skipped);
-    std::string again;
-    for (int c = s.col; c < col && again.size() <= static_cast<size_t>(forward); ++c) {
-      const int r0 = row - 1, c0 = c - 1;
-      if (!s.known[r0][c0] || !video.written[r0][c0] || !same_with_colours_set(s, s.cells[r0][c0])) {
-        again.assign(forward + 1, ' ');  // cannot be written again: too dear
-        break;
-      }
-      again += glyph_of(s.cells[r0][c0]);
-    }
-    if (again.size() <= static_cast<size_t>(forward) && again.size() <= static_cast<size_t>(absolute)) {
-      out += again;
-    } else if (forward < absolute) {
-      out += "\x1b[";
-      append_int(out, skipped);
-      out += 'C';
-    } else {
-      out += "\x1b[";
-      append_int(out, row);
-      out += ';';
-      append_int(out, col);
-      out += 'H';
-    }
+  } else if (!again.empty()) {
+    out += again;
+  } else if (forward < absolute) {
+    out += "\x1b[";
+    append_int(out, col - s.col);
+    out += 'C';
   } else {
     out += "\x1b[";
     append_int(out, row);
