@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "common/ingredient_classes.h"
-#include "common/ingredient_classes.h"
 #include "common/screen_text.h"
 
 namespace crumb {
