@@ -1,8 +1,10 @@
 // What waiting and drawing cost: the CPU a program uses while it waits for
-// a key (goal: under 0.1% of one core), and the bytes written for a full
-// loaf backdrop screen and for the same screen again (goal: zero).
+// a key (goal: under 0.1% of one core) and how often the waiting thread
+// wakes, and the bytes written for a full loaf backdrop screen and for the
+// same screen again (goal: zero).
 // Usage: idle_and_output [seconds per wait, default 5]
 #include <pty.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -31,10 +33,18 @@ double wall_seconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void report_wait(const char* what, double cpu, double wall, long polls) {
-  std::printf("%-44s %6.3f s wall  %8.6f s CPU  %7.4f%% of one core", what, wall, cpu, 100.0 * cpu / wall);
-  if (polls) std::printf("  (%ld polls)", polls);
-  std::printf("\n");
+// Times the calling thread went to sleep.
+long sleeps() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_nvcsw;
+}
+
+// The wakes are the sleeps but the last, which the key or the end of the
+// time ends.
+void report_wait(const char* what, double cpu, double wall, long slept) {
+  std::printf("%-46s %6.3f s wall  %8.6f s CPU  %7.4f%% of one core  %ld wakes before the end\n", what, wall,
+              cpu, 100.0 * cpu / wall, slept > 0 ? slept - 1 : 0);
 }
 
 }  // namespace
@@ -92,15 +102,34 @@ int main(int argc, char** argv) {
       (void)!write(master, "x", 1);
     });
     double c0 = cpu_seconds(), w0 = wall_seconds();
+    long s0 = sleeps();
     p.wait_key();
-    report_wait("wait_key until a key comes", cpu_seconds() - c0, wall_seconds() - w0, 0);
+    report_wait("wait_key until a key comes", cpu_seconds() - c0, wall_seconds() - w0, sleeps() - s0);
     typist.join();
 
-    // A screen polling with inkey and redrawing a clock on every poll, as
-    // the menu does.
+    // The menu's wait: asleep until a key or the next minute, the clock
+    // redrawn at each wake. A turn of the minute inside the time is one wake.
     c0 = cpu_seconds();
     w0 = wall_seconds();
-    long polls = 0;
+    s0 = sleeps();
+    while (wall_seconds() - w0 < seconds) {
+      const dos::DateTime t = p.now();
+      char clock[16];
+      std::snprintf(clock, sizeof clock, "%02d:%02d", t.hour, t.minute);
+      p.locate(1, 70);
+      p.print(clock);
+      const int to_minute = (59 - t.second) * 1000 + (1000 - t.millisecond);
+      const int left = static_cast<int>((seconds - (wall_seconds() - w0)) * 1000) + 1;
+      (void)p.wait_key_for(to_minute < left ? to_minute : left);
+    }
+    report_wait("wait_key_for the next minute, as the menu", cpu_seconds() - c0, wall_seconds() - w0,
+                sleeps() - s0);
+
+    // A loop polling with inkey (each poll waits 100 ms for a key), the
+    // clock redrawn each poll: for comparison, no screen of the suite waits so.
+    c0 = cpu_seconds();
+    w0 = wall_seconds();
+    s0 = sleeps();
     while (wall_seconds() - w0 < seconds) {
       const dos::DateTime t = p.now();
       char clock[16];
@@ -108,14 +137,15 @@ int main(int argc, char** argv) {
       p.locate(1, 70);
       p.print(clock);
       (void)p.inkey();
-      ++polls;
     }
-    report_wait("inkey polls with a clock redrawn each poll", cpu_seconds() - c0, wall_seconds() - w0, polls);
+    report_wait("inkey polls, a clock redrawn each poll", cpu_seconds() - c0, wall_seconds() - w0,
+                sleeps() - s0);
 
     c0 = cpu_seconds();
     w0 = wall_seconds();
+    s0 = sleeps();
     p.timed_pause(seconds < 2 ? seconds : 2);
-    report_wait("timed_pause with no key", cpu_seconds() - c0, wall_seconds() - w0, 0);
+    report_wait("timed_pause with no key", cpu_seconds() - c0, wall_seconds() - w0, sleeps() - s0);
   }
   close(slave);
   close(master);

@@ -1,9 +1,12 @@
-// The menu while it waits: what an idle poll costs the menu's own code, and
-// how much of the screen changes when the clock's minute turns.
+// The menu while it waits: how long it asks to sleep, what each wake costs
+// the menu's own code, and how much of the screen changes when the clock's
+// minute turns. The menu sleeps until a key or the next minute, so it wakes
+// once a minute when no key comes.
 //
 // The terminal backend's share (its poll(2) wait and its frame diff) is not
 // in these figures: they drive the menu on a platform of their own, with
-// keys and clock in memory.
+// keys and clock in memory, each wait returning at once as if it had run
+// out.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -25,6 +28,7 @@ class IdlePlatform : public dos::Platform {
  public:
   using Platform::Platform;
   long polls = 0;
+  int first_wait_ms = 0;  // what the first wait asked for
   long esc_at = 0;
   long turn_at = -1;  // the poll at which the clock turns
   dos::DateTime before, after;
@@ -35,8 +39,8 @@ class IdlePlatform : public dos::Platform {
   void run_shell() override {}
 
  protected:
-  bool fetch_key(dos::Key& key, int) override {
-    ++polls;
+  bool fetch_key(dos::Key& key, int wait_ms) override {
+    if (polls++ == 0) first_wait_ms = wait_ms;
     if (polls == turn_at) at_turn = video_;
     if (polls < esc_at) return false;
     key = dos::key_esc;
@@ -97,24 +101,23 @@ int main() {
   char templ[] = "/tmp/menu-idle-XXXXXX";
   const std::string dir = mkdtemp(templ);
 
-  // The menu's own work per idle poll: the date and clock written again.
-  constexpr long kPolls = 200000;
+  // The menu's own work per wake: the date and clock written again, the
+  // next wait worked out.
+  constexpr long kWakes = 200000;
   IdlePlatform p(dir);
-  p.before = {2026, 12, 3, 12, 5, 0};
-  p.esc_at = kPolls;
+  p.before = {2026, 12, 3, 12, 5, 0, 0};
+  p.esc_at = kWakes;
   const double cpu0 = cpu_seconds();
   const auto wall0 = std::chrono::steady_clock::now();
   crumb::pull_down_menu(p, crumb::menu_table, hub_style());
   const double cpu = cpu_seconds() - cpu0;
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-  const double per_poll_us = cpu / static_cast<double>(kPolls) * 1e6;
-  // The terminal backend's poll waits up to 20 ms for a key: 50 polls a second.
-  constexpr double kPollsPerSecond = 50;
-  std::printf("menu code per idle poll:           %.3f us CPU (%ld polls, %.3f s wall)\n", per_poll_us,
-              kPolls, wall);
-  std::printf("menu code over ten idle seconds:   %.3f ms CPU at %.0f polls a second (%.4f%% of one core)\n",
-              per_poll_us * kPollsPerSecond * 10 / 1000, kPollsPerSecond,
-              per_poll_us * kPollsPerSecond / 1e4);
+  const double per_wake_us = cpu / static_cast<double>(kWakes) * 1e6;
+  std::printf("menu's wait at 12:05:00.000:       %d ms, to the next minute\n", p.first_wait_ms);
+  std::printf("menu code per wake:                %.3f us CPU (%ld wakes, %.3f s wall)\n", per_wake_us,
+              kWakes, wall);
+  std::printf("menu code over an idle hour:       %.3f ms CPU at one wake a minute (%.7f%% of one core)\n",
+              per_wake_us * 60 / 1000, per_wake_us / 60 / 1e4);
 
   report_turn("minute turns, 12:05 Pm to 12:06 Pm:", dir, {2026, 12, 3, 12, 5, 59}, {2026, 12, 3, 12, 6, 0});
   report_turn("hour turns, 12:59 Pm to 1:00 Pm:", dir, {2026, 12, 3, 12, 59, 59}, {2026, 12, 3, 13, 0, 0});

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, where missing.
 set -euo pipefail
 need=()
-for pkg in g++ cmake make libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev; do
+for pkg in g++ cmake make libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev libncurses-dev; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
 if ((${#need[@]})); then
