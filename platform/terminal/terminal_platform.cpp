@@ -123,6 +123,7 @@ TerminalPlatform::TerminalPlatform(std::string directory, int in_fd, int out_fd)
   ::unsetenv(kKeysVariable);
   ::unsetenv(kScreenVariable);
   depth_ = colour_depth_for(std::getenv("COLORTERM"), std::getenv("TERM"));
+  erase_in_colour_ = terminal_erases_in_colour(std::getenv("TERM"));
 
   arm_terminal_restore(in_, out_, user_mode_, raw_mode_of(user_mode_));
   // A signal held across the switch that started this program comes now,
@@ -316,7 +317,7 @@ void TerminalPlatform::present() {
     size_checked_ = true;
   }
   if (too_small_) return;
-  write_out(frame_update(shown_, video_, depth_));
+  write_out(frame_update(shown_, video_, depth_, erase_in_colour_));
 }
 
 // ---- printer -------------------------------------------------------------

@@ -53,6 +53,7 @@ class TerminalPlatform : public Platform {
   bool take_handed_screen(const char* fd_text);
   ShownScreen shown_;
   ColourDepth depth_ = ColourDepth::ansi16;
+  bool erase_in_colour_ = false;
   bool size_checked_ = false;
   bool too_small_ = false;
   bool given_back_ = false;

@@ -191,7 +191,37 @@ void forget_shown(ShownScreen& shown, bool clear) {
   shown.clear_first = clear;
 }
 
-std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth) {
+bool terminal_erases_in_colour(const char* term) {
+  const std::string_view t = term ? term : "";
+  for (std::string_view name :
+       {"xterm", "tmux", "linux", "rxvt", "alacritty", "kitty", "foot", "vte", "konsole"})
+    if (t.starts_with(name)) return true;
+  return false;
+}
+
+namespace {
+
+// Erasing costs this much at the least; a shorter run of blanks is written.
+constexpr int kShortestErase = 6;
+
+// The length of the run of blanks of one background from cell c of row r on
+// that the frame may erase: cells this program wrote, showing as blanks in
+// the background of the first, drawn now or already so.
+int blank_run(const Video& video, int r, int c) {
+  const Cell& first = video.cells[r][c];
+  if (!looks_blank(first)) return 0;
+  int n = 0;
+  while (c + n < kCols) {
+    const Cell& cell = video.cells[r][c + n];
+    if (!video.written[r][c + n] || !looks_blank(cell) || cell.bg % 8 != first.bg % 8) break;
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace
+
+std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth, bool erase_in_colour) {
   std::string out;
   if (s.clear_first) {
     out += "\x1b[0m\x1b[2J";  // blank in the terminal's own colours
@@ -205,6 +235,24 @@ std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth) 
       if (s.known[r][c] && s.cells[r][c] == cell) continue;
       move_to(out, s, video, r + 1, c + 1);
       set_colours_for(out, s, cell, depth);
+      const int run = erase_in_colour ? blank_run(video, r, c) : 0;
+      if (run >= kShortestErase) {
+        // A run of blanks as one erase in the background set: to the end
+        // of the row, or so many cells; the cursor stays where it is.
+        if (c + run == kCols) {
+          out += "\x1b[K";
+        } else {
+          out += "\x1b[";
+          append_int(out, run);
+          out += 'X';
+        }
+        for (int k = 0; k < run; ++k) {
+          s.cells[r][c + k] = video.cells[r][c + k];
+          s.known[r][c + k] = true;
+        }
+        c += run - 1;
+        continue;
+      }
       out += glyph_of(cell);
       s.cells[r][c] = cell;
       s.known[r][c] = true;

@@ -42,6 +42,14 @@ bool shown_from_bytes(std::string_view bytes, ShownScreen& shown);
 // The bytes that bring the terminal from shown to video, and shown updated
 // to match. Cells the program has not written are left alone. A frame equal
 // to the last one gives no bytes at all.
-std::string frame_update(ShownScreen& shown, const Video& video, ColourDepth depth);
+// With erase_in_colour, a run of blanks of one background goes out as an
+// erase (to the end of the row, or of so many cells), which the terminal
+// fills with the background set; only for terminals that do so
+// (terminal_erases_in_colour).
+std::string frame_update(ShownScreen& shown, const Video& video, ColourDepth depth,
+                         bool erase_in_colour = false);
+// Whether the terminal TERM names fills what it erases with the background
+// set (GNU screen, for one, fills it with its own default).
+bool terminal_erases_in_colour(const char* term);
 
 }  // namespace dos

@@ -161,6 +161,28 @@ TEST(VtOutput, GlyphsThatCannotBeSeenGoOutAsBlanksAndMovesAreTheShortest) {
   }
 }
 
+TEST(VtOutput, RunsOfBlanksGoOutAsErasesWhereTheTerminalFillsThemInColour) {
+  Kitchen k;
+  auto& p = k.platform();
+  p.color(Colour::red, Colour::light_grey);
+  p.locate(2, 1);
+  p.print("ab" + std::string(10, ' ') + "cd" + std::string(66, ' '));  // to the end of the row
+  p.locate(3, 1);
+  p.print("x     y");  // five blanks: written as they are
+  auto erasing = fresh();
+  EXPECT_EQ(dos::frame_update(erasing, p.video(), dos::ColourDepth::ansi16, true),
+            "\x1b[2;1H\x1b[0;31;47mab\x1b[10X\x1b[10Ccd\x1b[K\x1b[3;1Hx     y");
+  EXPECT_EQ(dos::frame_update(erasing, p.video(), dos::ColourDepth::ansi16, true), "");  // all known since
+  auto writing = fresh();
+  const std::string written = dos::frame_update(writing, p.video(), dos::ColourDepth::ansi16, false);
+  EXPECT_NE(written.find("ab" + std::string(10, ' ') + "cd"), std::string::npos);
+  for (const char* term : {"xterm-256color", "tmux-256color", "linux", "rxvt-unicode"})
+    EXPECT_TRUE(dos::terminal_erases_in_colour(term)) << term;
+  for (const char* term : {"screen", "screen-256color", "vt100", "dumb", ""})
+    EXPECT_FALSE(dos::terminal_erases_in_colour(term)) << term;
+  EXPECT_FALSE(dos::terminal_erases_in_colour(nullptr));
+}
+
 TEST(VtOutput, TruecolorUsesTheCgaPalette) {
   Kitchen k;
   auto& p = k.platform();
