@@ -31,16 +31,15 @@ void box_with_lines(dos::Platform& p, const std::string_view (&lines)[N], int co
 // True when Esc is waiting; any other key waiting is dropped.
 bool esc_pressed(dos::Platform& p) { return p.key_waiting() && p.inkey() == dos::key_esc; }
 
-// The lines up to the end or up to an Esc between two of them. They go to
-// the printer as one printout, so a print command makes one job of it;
-// what reaches paper is the same.
+// The lines up to the end or up to an Esc between two of them, each sent
+// as it is printed (to a print command they are still one job).
 void print_lines(dos::Platform& p, TextDocument document) {
   Printout out;
   for (std::string_view line : document) {
     print_line_at(out, kPrintColumn, line);
+    send_printout(p, out);
     if (esc_pressed(p)) break;
   }
-  send_printout(p, out);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 #ifdef __linux__
 #include <linux/lp.h>
@@ -75,18 +76,30 @@ int ms_left(Clock::time_point deadline) {
   return left < 0 ? 0 : static_cast<int>(left);
 }
 
-// Runs the command with the bytes on its standard input. It fails when it
-// cannot be started, stops reading, exits non-zero or outlives the timeout.
-void send_to_command(const PrinterDestination& d, std::string_view bytes) {
+}  // namespace
+
+PrintJob::~PrintJob() {
+  if (pid_ < 0) return;
+  try {
+    finish();
+  } catch (const DosError&) {
+    // Gone with the program: nothing left to report it to.
+  }
+}
+
+void PrintJob::start(const PrinterDestination& d) {
   if (d.argv.empty()) raise_error(device_fault, "no print command");
+  name_ = d.argv[0];
   int fds[2];
-  if (::pipe2(fds, O_CLOEXEC) != 0) raise_error(device_fault, d.argv[0]);
+  if (::pipe2(fds, O_CLOEXEC) != 0) raise_error(device_fault, name_);
   // The command must not write over the full-screen terminal; what it says
   // of a fault is kept in the log, so that a misspelt queue can be told
   // from a printer out of paper.
   const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   const int log_fd =
-      d.log_path.empty() ? -1 : ::open(d.log_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+      d.log_path.empty()
+          ? -1
+          : ::open(d.log_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   ChildSpec spec;
   spec.argv = d.argv;
   spec.search_path = true;
@@ -99,48 +112,63 @@ void send_to_command(const PrinterDestination& d, std::string_view bytes) {
   if (log_fd >= 0) ::close(log_fd);
   if (pid < 0) {
     ::close(fds[1]);
-    raise_error(device_fault, d.argv[0]);
+    raise_error(device_fault, name_);
   }
+  pid_ = pid;
+  fd_ = fds[1];
+  ::fcntl(fd_, F_SETFL, O_NONBLOCK);
+  deadline_ = Clock::now() + std::chrono::milliseconds(d.command_timeout_ms);
+  stopped_reading_ = false;
+}
 
+void PrintJob::write(std::string_view bytes) {
   // A command that stops reading must give a fault, not end the program.
   struct sigaction ignore = {};
   struct sigaction old = {};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGPIPE, &ignore, &old);
-  ::fcntl(fds[1], F_SETFL, O_NONBLOCK);
-
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(d.command_timeout_ms);
   bool timed_out = false;
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fds[1], bytes.data(), bytes.size());
+  while (!bytes.empty() && !stopped_reading_) {
+    ssize_t n = ::write(fd_, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<size_t>(n));
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {
-      pollfd p{fds[1], POLLOUT, 0};
-      if (::poll(&p, 1, ms_left(deadline)) == 0) {
+      pollfd p{fd_, POLLOUT, 0};
+      if (::poll(&p, 1, ms_left(deadline_)) == 0) {
         timed_out = true;
         break;
       }
       continue;
     }
-    break;  // the command has stopped reading; its exit status tells
+    stopped_reading_ = true;  // its exit status tells
   }
-  ::close(fds[1]);
   ::sigaction(SIGPIPE, &old, nullptr);
-
-  int status = 0;
-  if (timed_out || !wait_child(pid, status, ms_left(deadline))) {
-    ::kill(pid, SIGKILL);
-    wait_child(pid, status);
-    raise_error(device_timeout, d.argv[0]);
+  if (timed_out) {
+    ::kill(pid_, SIGKILL);
+    finish();
   }
-  if (!bytes.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) raise_error(device_fault, d.argv[0]);
+  if (stopped_reading_) finish();
 }
 
-}  // namespace
+void PrintJob::finish() {
+  if (pid_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  const pid_t pid = std::exchange(pid_, -1);
+  int status = 0;
+  if (!wait_child(pid, status, ms_left(deadline_))) {
+    ::kill(pid, SIGKILL);
+    wait_child(pid, status);
+    raise_error(device_timeout, name_);
+  }
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) raise_error(device_timeout, name_);
+  if (stopped_reading_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0) raise_error(device_fault, name_);
+}
+
+namespace {}  // namespace
 
 int printer_status_error(int status) {
   if (status & kStatusPaperOut) return out_of_paper;
@@ -178,14 +206,24 @@ PrinterDestination printer_destination(const char* setting, const std::string& k
 void lpt_send_to(const PrinterDestination& destination, std::string_view bytes) {
   if (bytes.empty()) return;
   if (destination.is_command) {
-    send_to_command(destination, bytes);
+    PrintJob job;
+    job.start(destination);
+    job.write(bytes);
+    job.finish();
   } else {
     send_to_file(destination.path, bytes);
   }
 }
 
-void lpt_send(const std::string& kitchen_dir, std::string_view bytes) {
-  lpt_send_to(printer_destination(std::getenv(kPrinterSetting), kitchen_dir), bytes);
+void lpt_send(const std::string& kitchen_dir, std::string_view bytes, PrintJob& job) {
+  if (bytes.empty()) return;
+  const PrinterDestination destination = printer_destination(std::getenv(kPrinterSetting), kitchen_dir);
+  if (!destination.is_command) {
+    send_to_file(destination.path, bytes);
+    return;
+  }
+  if (!job.running()) job.start(destination);
+  job.write(bytes);
 }
 
 }  // namespace dos

@@ -9,14 +9,15 @@
 //   "|command args"  a print command that takes the raw stream on its input,
 //                    e.g. "|lp -o raw"; split at blanks and run without a
 //                    shell, its output discarded and its error output
-//                    appended to LPT1.LOG in the kitchen; one command run
-//                    per send.
+//                    appended to LPT1.LOG in the kitchen; the sends of one
+//                    printout go to one run of the command (one job).
 // A destination that cannot be opened or written, a device reporting no
 // paper, off line or an error, or a command that fails or hangs is a printer
 // fault: DosError 27 (out of paper), 24 (timeout, off line) or 25 (device
 // fault). Bytes already handed over stay handed over.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,9 +42,32 @@ PrinterDestination printer_destination(const char* setting, const std::string& k
 // Sends the bytes to the destination, or raises the printer fault.
 void lpt_send_to(const PrinterDestination& destination, std::string_view bytes);
 
+// One run of a print command taking one printout. It ends (the command's
+// input closed, its exit waited for) at finish: a command that failed,
+// stopped reading or outlived its time is the printer fault then.
+class PrintJob {
+ public:
+  PrintJob() = default;
+  PrintJob(const PrintJob&) = delete;
+  PrintJob& operator=(const PrintJob&) = delete;
+  ~PrintJob();  // finishes a running job, its fault unreported
+  bool running() const { return pid_ >= 0; }
+  void start(const PrinterDestination& destination);
+  void write(std::string_view bytes);
+  void finish();
+
+ private:
+  int pid_ = -1;
+  int fd_ = -1;
+  bool stopped_reading_ = false;
+  std::string name_;
+  std::chrono::steady_clock::time_point deadline_;
+};
+
 // What a backend's lpt_write calls: the destination that CRUMB_PRINTER names
-// for the kitchen, then the bytes.
-void lpt_send(const std::string& kitchen_dir, std::string_view bytes);
+// for the kitchen, then the bytes. A print command's sends go into job,
+// which the backend finishes when the program next waits for the baker.
+void lpt_send(const std::string& kitchen_dir, std::string_view bytes, PrintJob& job);
 
 // The fault a parallel-port status byte (LPGETSTATUS) reports: 27 paper out,
 // 24 off line, 25 error, 0 ready.

@@ -214,6 +214,7 @@ bool TerminalPlatform::read_input(int wait_ms) {
 }
 
 bool TerminalPlatform::fetch_key(Key& key, int wait_ms) {
+  if (wait_ms != 0) end_printout();  // a look for a key between lines is no wait
   if (!carried_.empty()) {
     key = std::move(carried_.front());
     carried_.pop_front();
@@ -245,6 +246,7 @@ bool TerminalPlatform::fetch_key(Key& key, int wait_ms) {
 }
 
 void TerminalPlatform::pause_for(double seconds) {
+  end_printout();
   const std::int64_t end = monotonic_ms() + static_cast<std::int64_t>(seconds * 1000);
   for (;;) {
     if (key_waiting()) return;  // the key stays for the next poll
@@ -323,11 +325,16 @@ void TerminalPlatform::present() {
 // ---- printer -------------------------------------------------------------
 
 // Where the printout goes is the printer stand-in's own setting.
-void TerminalPlatform::lpt_write(std::string_view bytes) { lpt_send(directory(), bytes); }
+void TerminalPlatform::lpt_write(std::string_view bytes) { lpt_send(directory(), bytes, print_job_); }
+
+void TerminalPlatform::end_printout() {
+  if (print_job_.running()) print_job_.finish();
+}
 
 // ---- programs ------------------------------------------------------------
 
 void TerminalPlatform::start_program(std::string_view name) {
+  end_printout();
   const std::string canonical = canonical_dos_name(name);
   const std::string path = host_path(name);
   if (path.empty()) raise_error(file_not_found, canonical);
@@ -370,6 +377,7 @@ void TerminalPlatform::start_program(std::string_view name) {
 }
 
 void TerminalPlatform::run_shell() {
+  end_printout();
   present();
   const CommandInterpreter ci = choose_interpreter(std::getenv("COMSPEC"), std::getenv("SHELL"));
   const std::string exit_file = write_exit_word_file(ci.exit_word);

@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/printer.h"
 #include "platform/terminal/vt_output.h"
 
 namespace dos {
@@ -51,6 +52,10 @@ class TerminalPlatform : public Platform {
   KeyDecoder decoder_;
   std::deque<Key> carried_;  // keys the previous program had read ahead
   bool take_handed_screen(const char* fd_text);
+  // A printout sent to a print command ends when the program next waits for
+  // the baker (or switches, or lends the terminal): one job a printout.
+  void end_printout();
+  PrintJob print_job_;
   ShownScreen shown_;
   ColourDepth depth_ = ColourDepth::ansi16;
   bool erase_in_colour_ = false;

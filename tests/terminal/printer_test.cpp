@@ -56,17 +56,37 @@ TEST(Printer, WhatACommandSaysOfAFaultIsKeptInTheLog) {
   EXPECT_EQ(k.get("LPT1.LOG"), "lp: no such queue\nlp: no such queue\n");  // appended, standard output apart
 }
 
+TEST(Printer, TheSendsOfOnePrintoutGoToOneRunOfTheCommand) {
+  crumb::test::Kitchen k;
+  const std::string setting = "|sh " + k.dir() + "/job.sh";
+  k.put("job.sh", "cat >> \"$(dirname \"$0\")/paper\"; echo run >> \"$(dirname \"$0\")/runs\"\n");
+  ::setenv(dos::kPrinterSetting, setting.c_str(), 1);
+  dos::PrintJob job;
+  for (const char* line : {"Rye\r\n", "Oat\r\n", "Spelt\r\n"}) dos::lpt_send(k.dir(), line, job);
+  EXPECT_TRUE(job.running());
+  job.finish();
+  EXPECT_EQ(k.get("paper"), "Rye\r\nOat\r\nSpelt\r\n");
+  EXPECT_EQ(k.get("runs"), "run\n");
+  // A command that fails is the fault when its printout ends.
+  k.put("job.sh", "cat >/dev/null; exit 3\n");
+  dos::lpt_send(k.dir(), "Rye\r\n", job);
+  EXPECT_EQ(crumb::test::error_of([&] { job.finish(); }), dos::device_fault);
+  ::unsetenv(dos::kPrinterSetting);
+}
+
 TEST(Printer, SpoolFileGrowsOnePrintoutAfterAnother) {
   crumb::test::Kitchen k;
   const std::string a = "first\r\n\x1b@\r\n", b = "second \xb0\r\n";
   ::unsetenv(dos::kPrinterSetting);
-  dos::lpt_send(k.dir(), a);
-  dos::lpt_send(k.dir(), "");
-  dos::lpt_send(k.dir(), b);
+  dos::PrintJob job;
+  dos::lpt_send(k.dir(), a, job);
+  dos::lpt_send(k.dir(), "", job);
+  dos::lpt_send(k.dir(), b, job);
+  EXPECT_FALSE(job.running());  // a file needs no job
   EXPECT_EQ(k.get("LPT1.PRN"), a + b);
 
   ::setenv(dos::kPrinterSetting, "other.prn", 1);
-  dos::lpt_send(k.dir(), a);
+  dos::lpt_send(k.dir(), a, job);
   ::unsetenv(dos::kPrinterSetting);
   EXPECT_EQ(k.get("other.prn"), a);
   EXPECT_EQ(k.get("LPT1.PRN"), a + b);

@@ -507,6 +507,25 @@ TEST(TerminalPlatform, ShellRunsInTheUsersModeUntilExit) {
   }
 }
 
+TEST(TerminalPlatform, APrintoutToACommandEndsWhenTheProgramNextWaits) {
+  Kitchen k;
+  Pty pty;
+  k.put("job.sh", "cat >> \"$(dirname \"$0\")/paper\"; echo run >> \"$(dirname \"$0\")/runs\"\n");
+  ::setenv(dos::kPrinterSetting, ("|sh " + k.dir() + "/job.sh").c_str(), 1);
+  {
+    TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+    p.lpt_write("Rye\r\n");
+    EXPECT_FALSE(p.key_waiting());  // a look for Esc between two lines
+    p.lpt_write("Oat\r\n");
+    p.timed_pause(0.01);  // the baker's turn: the printout is whole
+    EXPECT_EQ(k.get("paper"), "Rye\r\nOat\r\n");
+    p.lpt_write("Spelt\r\n");
+  }  // and at the program's end
+  ::unsetenv(dos::kPrinterSetting);
+  EXPECT_EQ(k.get("paper"), "Rye\r\nOat\r\nSpelt\r\n");
+  EXPECT_EQ(k.get("runs"), "run\nrun\n");
+}
+
 TEST(TerminalPlatform, PrinterOutputIsAppendedToTheSpoolFile) {
   Kitchen k;
   Pty pty;
