@@ -47,7 +47,9 @@ spool_size() { if [ -e "$spool" ]; then stat -c %s "$spool"; else echo 0; fi; }
 printed_since() {
   local size=$1 text=$2
   (($(spool_size) > size)) || fail "nothing was added to LPT1.PRN for: $text"
-  tail -c +$((size + 1)) "$spool" | grep -qaF -- "$text" || fail "the printout added holds no: $text"
+  # grep reads it all (no -q): quitting early would end tail by SIGPIPE,
+  # which pipefail reads as a failure.
+  tail -c +$((size + 1)) "$spool" | grep -aF -- "$text" >/dev/null || fail "the printout added holds no: $text"
 }
 
 journey_start "$kitchen"
