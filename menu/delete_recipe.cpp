@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,7 +10,6 @@
 #include "common/screen_text.h"
 #include "menu/hub_tools.h"
 #include "menu/hub_windows.h"
-#include "platform/dos_files.h"
 
 namespace crumb {
 
@@ -61,22 +59,11 @@ void write_name_table(dos::Platform& p, const NameTable& table) {
   close_file(p, f);
 }
 
-// The file a recipe name stands for, as the file layer names it ("Rye
-// Bread" and "Rye" both keep RYE.BRD: the stem's blanks go); "" for a name
-// whose file the file layer cannot take.
-std::string file_of(const std::string& recipe_name) {
-  try {
-    return dos::canonical_dos_name(recipe_file_name(recipe_name));
-  } catch (const dos::DosError&) {
-    return "";
-  }
-}
-
 // Whether a name other than entry e keeps its recipe in the same file.
 bool file_shared(const NameTable& table, int e) {
-  const std::string file = file_of(table.entry(e));
+  const std::string file = recipe_file_as_stored(table.entry(e));
   for (int n = 1; n < static_cast<int>(table.names.size()); ++n)
-    if (n != e && file_of(table.names[n]) == file) return true;
+    if (n != e && recipe_file_as_stored(table.names[n]) == file) return true;
   return false;
 }
 
@@ -148,7 +135,7 @@ bool confirmed(dos::Platform& p, const std::string& name) {
 void delete_entry(dos::Platform& p, NameTable& table, int e) {
   if (table.entry(e).empty()) dos::raise_error(dos::file_not_found, recipe_file_name(table.entry(e)));
   // A name whose file the file layer cannot even name has no file to go.
-  const std::string file = file_of(table.entry(e));
+  const std::string file = recipe_file_as_stored(table.entry(e));
   if (!file.empty() && !file_shared(table, e) && p.file_exists(file)) p.delete_file(file);
   table.names.erase(table.names.begin() + e);
   table.recipe_count -= 1;

@@ -55,6 +55,7 @@ DateTime ScriptedPlatform::now() {
 }
 
 void ScriptedPlatform::lpt_write(std::string_view bytes) {
+  if (!at_print) at_print = presented_;
   if (printer_fault) raise_error(printer_fault, "printer");
   printed.append(bytes);
 }

@@ -57,7 +57,7 @@ class ScriptedPlatform : public Platform {
   int printer_fault = no_error;  // when set, every printer write fails with it
   std::vector<std::string> switches;
   int presents = 0;
-  std::function<void()> in_shell;  // what the user does in the shell
+  std::function<void()> in_shell;    // what the user does in the shell
   std::function<void()> in_present;  // what a test looks at as the screen goes out
 
   // The screen as it stood:
@@ -66,12 +66,16 @@ class ScriptedPlatform : public Platform {
   std::optional<Video> at_dry;  // when the program waited on an empty script
   std::vector<Video> at_clock;  // at each reading of the clock
   std::vector<Video> at_shell;  // as each shell began
+  // as the first bytes went to the printer, as last brought to the
+  // terminal: the box the baker sees while a printout goes out
+  std::optional<Video> at_print;
 
   DateTime now() override;
   void lpt_write(std::string_view bytes) override;
   void run_shell() override;
   void present() override {
     ++presents;
+    presented_ = video_;
     if (in_present) in_present();
   }
 
@@ -86,6 +90,7 @@ class ScriptedPlatform : public Platform {
     Key key;
   };
   std::deque<Entry> script_;
+  Video presented_;
   std::function<void()> hook_;
   size_t hook_when_left_ = 0;
   std::vector<DateTime> times_;

@@ -3,7 +3,6 @@
 #include "common/key_hints.h"
 #include "common/number_text.h"
 #include "common/screen_text.h"
-#include "platform/dos_files.h"
 #include "recipes/entry_fields.h"
 
 namespace crumb {
@@ -229,21 +228,13 @@ void close_entry(RecipeProgram& program, const std::string& name) {
 std::optional<std::string> name_refusal(const RecipeNameList& list, std::string_view name) {
   if (list.recipe_count >= kMaxRecipeNames)
     return "The list already holds " + std::to_string(kMaxRecipeNames) + " recipes.";
-  std::string file;
-  try {
-    file = dos::canonical_dos_name(recipe_file_name(name));
-  } catch (const dos::DosError&) {
-    return "No recipe file can be named " + recipe_file_name(name);
-  }
+  const std::string file = recipe_file_as_stored(name);
+  if (file.empty()) return "No recipe file can be named " + recipe_file_name(name);
+  // A listed name without a possible file ("") shares none.
   const int count = static_cast<int>(list.recipe_count);
-  for (int n = 1; n <= count; ++n) {
-    try {
-      if (dos::canonical_dos_name(recipe_file_name(list.recipe_names[n])) == file)
-        return "Same recipe file (" + file + ") as : " + list.recipe_names[n];
-    } catch (const dos::DosError&) {
-      // A listed name without a possible file shares none.
-    }
-  }
+  for (int n = 1; n <= count; ++n)
+    if (recipe_file_as_stored(list.recipe_names[n]) == file)
+      return "Same recipe file (" + file + ") as : " + list.recipe_names[n];
   return std::nullopt;
 }
 

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -94,11 +93,7 @@ bool is_suite_program(const std::string& canonical) {
   std::string_view list = CRUMB_SUITE_PROGRAMS;
   while (!list.empty()) {
     const size_t end = list.find(':');
-    const std::string_view name = list.substr(0, end);
-    if (name.size() == canonical.size() &&
-        std::equal(name.begin(), name.end(), canonical.begin(),
-                   [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; }))
-      return true;
+    if (canonical_dos_name(list.substr(0, end)) == canonical) return true;
     if (end == std::string_view::npos) break;
     list.remove_prefix(end + 1);
   }

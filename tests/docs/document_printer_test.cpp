@@ -9,15 +9,14 @@
 #include "docs/builtin_texts.h"
 #include "tests/support/hub_screen.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/paper_lines.h"
 #include "tests/support/run_to_end.h"
 #include "tests/support/screen.h"
-#include "tests/support/watched_printer.h"
 
 using crumb::test::Kitchen;
 using crumb::test::paper_lines;
 using crumb::test::run_to_end;
 using crumb::test::switched_to;
-using crumb::test::WatchedPrinter;
 using dos::Cell;
 using dos::Colour;
 
@@ -130,7 +129,7 @@ TEST(DocumentPrinter, AWholePrintoutEveryLineFromColumn12) {
   for (const Program& prog : kPrograms) {
     SCOPED_TRACE(prog.name);
     Kitchen k;
-    WatchedPrinter p(k.dir());
+    dos::ScriptedPlatform p(k.dir());
     p.keys(" ");
     EXPECT_EQ(run_to_end(prog.run, p), switched_to("ovenhall"));
     ASSERT_TRUE(p.at_print.has_value());

@@ -9,8 +9,8 @@
 #include "tests/docs/shown_page.h"
 #include "tests/support/hub_screen.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/paper_lines.h"
 #include "tests/support/run_to_end.h"
-#include "tests/support/watched_printer.h"
 
 using crumb::test::Kitchen;
 using crumb::test::run_to_end;
@@ -38,7 +38,7 @@ std::vector<int> pages_at_keys(const dos::ScriptedPlatform& p) {
 
 TEST(ProductList, HintsOnTheListPagesPlainBordersAfter) {
   Kitchen k;
-  crumb::test::WatchedPrinter p(k.dir());
+  dos::ScriptedPlatform p(k.dir());
   crumb::test::fill_screen(p);
   const dos::Video hub = p.video();
   p.keys("abcY ");
@@ -99,7 +99,7 @@ TEST(ProductList, AnyKeyTurnsAListPageAndOnlyYOrNAnswers) {
 
 TEST(ProductList, PrintsTheThreeListPagesFromColumn12) {
   Kitchen k;
-  crumb::test::WatchedPrinter p(k.dir());
+  dos::ScriptedPlatform p(k.dir());
   p.keys("123y ");
   ASSERT_EQ(run_to_end(crumb::show_product_list, p), switched_to("ovenhall"));
   EXPECT_EQ(shown_page(*p.at_print, pages()), kPrinting);

@@ -9,13 +9,12 @@
 #include "menu/hub_tools.h"
 #include "tests/support/hub_screen.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/paper_lines.h"
 #include "tests/support/run_to_end.h"
 #include "tests/support/screen.h"
-#include "tests/support/watched_printer.h"
 
 using crumb::test::Kitchen;
 using crumb::test::run_to_end;
-using crumb::test::WatchedPrinter;
 using dos::Cell;
 using dos::Colour;
 
@@ -102,7 +101,7 @@ const std::vector<std::string> kPrompt = {"          Align Top of Paper ......."
 
 TEST(RecipeWorksheet, Prints121LinesAnEmptyOneUnderEachRule) {
   Kitchen k;
-  WatchedPrinter p(k.dir());
+  dos::ScriptedPlatform p(k.dir());
   p.keys(" ");
   EXPECT_EQ(run_to_end(crumb::print_recipe_worksheet, p), crumb::test::returned);
   const std::vector<std::string> paper = crumb::test::paper_lines(p.printed);
