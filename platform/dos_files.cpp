@@ -46,10 +46,15 @@ std::string drop_trailing_blanks(std::string_view s) {
 std::string path_of(const std::string& dir, const std::string& entry) { return dir + "/" + entry; }
 
 std::string find_entry(const std::string& dir, const std::string& canonical) {
-  // The file as the suite names new files (upper case) needs no scan.
+  // The file as the suite names new files (upper case), or as the
+  // programs are installed (lower case), needs no scan.
   const std::string as_named = cp437_to_utf8(canonical);
   struct stat st;
   if (::lstat(path_of(dir, as_named).c_str(), &st) == 0) return as_named;
+  std::string lower = as_named;
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  if (lower != as_named && ::lstat(path_of(dir, lower).c_str(), &st) == 0) return lower;
   DIR* d = opendir(dir.c_str());
   if (!d) raise_errno(errno, dir);
   std::string found;
@@ -83,6 +88,35 @@ bool write_all(int fd, std::string_view data) {
     data.remove_prefix(static_cast<size_t>(n));
   }
   return true;
+}
+
+// A file replaced quickly keeps a hidden twin, ".~" + its name + ".old",
+// that holds the file as it was before the last replace. The new contents
+// are written into the twin in place, and the two names trade places in one
+// rename: no file is made or removed, which costs a journaled file system
+// far more than the write itself. False where that cannot be done here (no
+// twin can be made, or it is not a plain file of its own); the caller then
+// replaces the usual way.
+bool replace_through_twin(const std::string& target, const std::string& twin, std::string_view data) {
+  struct stat old;
+  const bool target_there = ::lstat(target.c_str(), &old) == 0;
+  if (target_there && !S_ISREG(old.st_mode)) return false;
+  const int fd = ::open(twin.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  struct stat own;
+  bool written = ::fstat(fd, &own) == 0 && S_ISREG(own.st_mode) && own.st_nlink == 1;
+  // The twin takes the permissions the user gave the file.
+  if (written && target_there && (old.st_mode & 0777) != (own.st_mode & 0777))
+    written = ::fchmod(fd, old.st_mode & 0777) == 0;
+  // Written over from the start and cut after: a twin cut to nothing first
+  // would be flushed to the disk at its close.
+  written = written && write_all(fd, data) && ::ftruncate(fd, static_cast<off_t>(data.size())) == 0;
+  ::close(fd);
+  if (!written) return false;
+  if (::renameat2(AT_FDCWD, twin.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return true;
+  // No file to trade with yet, or a file system that cannot trade: the
+  // twin, whole by now, becomes the file.
+  return ::rename(twin.c_str(), target.c_str()) == 0;
 }
 
 }  // namespace
@@ -142,6 +176,7 @@ void Platform::replace_file(std::string_view name, std::string_view data, Durabi
   std::string entry = find_entry(directory_, canonical);
   if (entry.empty()) entry = cp437_to_utf8(canonical);
   const std::string target = path_of(directory_, entry);
+  if (!synced && replace_through_twin(target, path_of(directory_, ".~" + entry + ".old"), data)) return;
   const std::string temp = path_of(directory_, ".~" + entry + ".new");
   // Made afresh: whatever sits at the temporary name (one left by a crash,
   // or a link to a file elsewhere) is removed, never written through.

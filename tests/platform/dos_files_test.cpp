@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "tests/support/kitchen.h"
 
@@ -121,4 +122,47 @@ TEST(DosFiles, ATemporaryLeftByAKilledWriteGoesAtTheNextStart) {
   EXPECT_EQ(k.get("RYE.BRD"), "old");
   EXPECT_TRUE(k.has(".~notes"));
   EXPECT_TRUE(std::filesystem::is_directory(k.dir() + "/.~DIR.new"));
+}
+
+// A quick replace writes the file's twin in place and trades their names:
+// the file is new, the twin holds the file as it was, the permissions stay.
+// A twin that is no plain file of the kitchen's own is never written
+// through; the file is then replaced the usual way.
+TEST(DosFiles, AQuickReplaceTradesPlacesWithItsTwin) {
+  namespace fs = std::filesystem;
+  constexpr auto quick = dos::Platform::Durability::quick;
+  crumb::test::Kitchen k(false);
+  auto& p = k.platform();
+  p.replace_file("check.num", "2,13\r\n", quick);  // no file to trade with yet
+  EXPECT_EQ(k.get("CHECK.NUM"), "2,13\r\n");
+  fs::permissions(k.dir() + "/CHECK.NUM", fs::perms::owner_read | fs::perms::owner_write);
+  p.replace_file("check.num", "1,2\r\n", quick);
+  EXPECT_EQ(k.get("CHECK.NUM"), "1,2\r\n");
+  EXPECT_EQ(k.get(".~CHECK.NUM.old"), "2,13\r\n");
+  EXPECT_EQ(fs::status(k.dir() + "/CHECK.NUM").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  p.replace_file("check.num", "4,45\r\n", quick);  // the shorter twin grows
+  EXPECT_EQ(k.get("CHECK.NUM"), "4,45\r\n");
+  EXPECT_EQ(k.get(".~CHECK.NUM.old"), "1,2\r\n");
+
+  crumb::test::Kitchen elsewhere(false);
+  const std::string outside = elsewhere.dir() + "/OTHER.DAT";
+  const std::string twin = k.dir() + "/.~CHECK.NUM.old";
+  const std::function<void()> twins[] = {
+      [&] { fs::create_symlink(outside, twin); },
+      [&] { fs::create_hard_link(outside, twin); },
+  };
+  for (const auto& make_twin : twins) {
+    elsewhere.put("OTHER.DAT", "theirs\r\n");
+    fs::remove(twin);
+    make_twin();
+    p.replace_file("check.num", "3,31\r\n", quick);
+    EXPECT_EQ(k.get("CHECK.NUM"), "3,31\r\n");
+    EXPECT_EQ(elsewhere.get("OTHER.DAT"), "theirs\r\n");
+  }
+  // A folder in the file's place fails as it always did, and stays.
+  fs::remove(k.dir() + "/CHECK.NUM");
+  fs::create_directory(k.dir() + "/CHECK.NUM");
+  EXPECT_NE(error_of([&] { p.replace_file("check.num", "1,1\r\n", quick); }), -1);
+  EXPECT_TRUE(fs::is_directory(k.dir() + "/CHECK.NUM"));
 }
