@@ -61,7 +61,7 @@ probe -C "$work/k" -l "$work/hub.scr" -- ./ovenhall >"$work/hub"
 hub_bytes=$(value first_bytes "$work/hub")
 hub_writes=$(value first_writes "$work/hub")
 hub_wchar=$(value first_wchar "$work/hub")
-start=$'\e[?1049h\e[?7l\e[?25l'  # what a program of the suite writes as the first one starts
+start=$'\e[?1049h\e[r\e[?7l\e[?25l'  # what a program of the suite writes as the first one starts
 frame_ok=no
 if [ "$(head -c ${#start} "$work/hub.scr")" = "$start" ] && [ "$hub_writes" = 2 ] &&
   [ "$hub_wchar" = "$hub_bytes" ] &&

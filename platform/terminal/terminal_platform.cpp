@@ -127,7 +127,8 @@ TerminalPlatform::TerminalPlatform(std::string directory, int in_fd, int out_fd)
   enter_raw_mode();
   // The first program opens the alternate screen; after a switch the
   // terminal is already there and keeps what the previous program drew.
-  std::string start = inherited ? "" : "\x1b[?1049h";
+  // It also ends a scrolling region the user's terminal may have had.
+  std::string start = inherited ? "" : "\x1b[?1049h\x1b[r";
   start += "\x1b[?7l\x1b[?25l";  // no line wrap, cursor hidden
   write_out(start);
   shown_.cursor_visible = 0;

@@ -101,9 +101,11 @@ bool same_with_colours_set(const ShownScreen& s, const Cell& c) {
 
 int digits(int n) { return n >= 10 ? 2 : 1; }
 
-// Moves the cursor the cheapest way: a carriage return to column 1, the
-// cells in between written again where they show as they are, a move
-// forward, or a move to the row and column; never more bytes than needed.
+// Moves the cursor the cheapest way: a carriage return to column 1 (with a
+// line feed, of the next row), the cells in between written again where
+// they show as they are, a move forward, or a move to the row and column;
+// never more bytes than needed. A line feed never scrolls: it goes at most
+// to the last row, and the frames' terminal has no scrolling region.
 void move_to(std::string& out, ShownScreen& s, const Video& video, int row, int col) {
   if (s.row == row && s.col == col) return;
   const int absolute = 4 + digits(row) + digits(col);
@@ -126,6 +128,8 @@ void move_to(std::string& out, ShownScreen& s, const Video& video, int row, int 
       same_row_forward ? again_up_to(static_cast<size_t>(std::min(forward, absolute))) : std::string();
   if (s.row == row && col == 1) {
     out += '\r';
+  } else if (s.row > 0 && row == s.row + 1 && col == 1) {
+    out += "\r\n";
   } else if (!again.empty()) {
     out += again;
   } else if (forward < absolute) {
@@ -224,7 +228,7 @@ int blank_run(const Video& video, int r, int c) {
 std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth, bool erase_in_colour) {
   std::string out;
   if (s.clear_first) {
-    out += "\x1b[0m\x1b[2J";  // blank in the terminal's own colours
+    out += "\x1b[0m\x1b[2J\x1b[r";  // blank in the terminal's own colours, no scrolling region
     s.sgr_fg = s.sgr_bg = s.sgr_blink = -1;
     s.clear_first = false;
   }
@@ -256,9 +260,11 @@ std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth, 
       out += glyph_of(cell);
       s.cells[r][c] = cell;
       s.known[r][c] = true;
-      // Past column 80 the terminal's cursor position is its own business.
+      // After column 80 the cursor stays on the row, on the last column or
+      // (where the terminal wraps after all) waiting to wrap there: a
+      // carriage return brings it to column 1 of the row either way, but
+      // its column is not known.
       s.col = c + 1 < kCols ? c + 2 : 0;
-      if (s.col == 0) s.row = 0;
     }
   }
   if (video.cursor_shown) {

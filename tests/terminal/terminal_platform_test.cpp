@@ -99,7 +99,7 @@ TEST(TerminalPlatform, TakesTheTerminalAndGivesItBack) {
   {
     TerminalPlatform p(k.dir(), pty.slave, pty.slave);
     EXPECT_FALSE(pty.mode().c_lflag & (ICANON | ECHO));
-    EXPECT_EQ(pty.drain(), "\x1b[?1049h\x1b[?7l\x1b[?25l");
+    EXPECT_EQ(pty.drain(), "\x1b[?1049h\x1b[r\x1b[?7l\x1b[?25l");
     p.present();
     EXPECT_EQ(pty.drain(), "");  // nothing written: nothing drawn, nothing cleared
   }

@@ -114,7 +114,7 @@ TEST(VtOutput, GlyphsThatCannotBeSeenGoOutAsBlanksAndMovesAreTheShortest) {
          p.color(Colour::light_grey, Colour::bright_white);
          p.print("\xb4\xb4");
        },
-       "\x1b[5;1H  "},
+       "\r\n  "},  // column 1 of the next row: a carriage return and a line feed
       {"a blank takes only the background, the foreground stays set",
        [](auto& p) {
          p.locate(3, 3);
@@ -171,7 +171,7 @@ TEST(VtOutput, RunsOfBlanksGoOutAsErasesWhereTheTerminalFillsThemInColour) {
   p.print("x     y");  // five blanks: written as they are
   auto erasing = fresh();
   EXPECT_EQ(dos::frame_update(erasing, p.video(), dos::ColourDepth::ansi16, true),
-            "\x1b[2;1H\x1b[0;31;47mab\x1b[10X\x1b[10Ccd\x1b[K\x1b[3;1Hx     y");
+            "\x1b[2;1H\x1b[0;31;47mab\x1b[10X\x1b[10Ccd\x1b[K\r\nx     y");
   EXPECT_EQ(dos::frame_update(erasing, p.video(), dos::ColourDepth::ansi16, true), "");  // all known since
   auto writing = fresh();
   const std::string written = dos::frame_update(writing, p.video(), dos::ColourDepth::ansi16, false);
@@ -232,12 +232,13 @@ TEST(VtOutput, PositionsAfterColumn80AndAfterAClear) {
   auto shown = fresh();
   p.locate(1, 80);
   p.print("ab");  // b wraps to row 2
+  // After column 80 the cursor may wait to wrap: a carriage return first.
   EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16),
-            "\x1b[1;80H\x1b[0;37;40ma\x1b[2;1Hb");
+            "\x1b[1;80H\x1b[0;37;40ma\r\nb");
   dos::forget_shown(shown, true);
   shown.cursor_visible = 0;
   EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16),
-            "\x1b[0m\x1b[2J\x1b[1;80H\x1b[0;37;40ma\x1b[2;1Hb");
+            "\x1b[0m\x1b[2J\x1b[r\x1b[1;80H\x1b[0;37;40ma\r\nb");
 }
 
 TEST(VtOutput, BackdropThenTheSameFrameAgain) {
