@@ -15,8 +15,11 @@ namespace dos {
 
 namespace {
 
-// Normal colours, the cursor shown, line wrap on, the user's own screen.
-constexpr char kRestoreSequence[] = "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l";
+// Normal colours, the suite's screen cleared, the cursor shown, line wrap
+// on, the user's own screen. The clear matters where the terminal keeps no
+// second screen (GNU screen by default): the prompt then comes on a clean
+// screen, not over the suite's last picture.
+constexpr char kRestoreSequence[] = "\x1b[0m\x1b[H\x1b[2J\x1b[?25h\x1b[?7h\x1b[?1049l";
 constexpr int kRestoreWaitMs = 1000;
 // How long a way out waits for the command interpreter to end, in steps.
 constexpr int kHolderWaitMs = 1000;

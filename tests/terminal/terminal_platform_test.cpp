@@ -104,7 +104,7 @@ TEST(TerminalPlatform, TakesTheTerminalAndGivesItBack) {
     EXPECT_EQ(pty.drain(), "");  // nothing written: nothing drawn, nothing cleared
   }
   EXPECT_TRUE(canonical(pty.mode()));
-  EXPECT_EQ(pty.drain(), "\x1b[0m\x1b[?25h\x1b[?7h\x1b[?1049l");
+  EXPECT_EQ(pty.drain(), "\x1b[0m\x1b[H\x1b[2J\x1b[?25h\x1b[?7h\x1b[?1049l");
 }
 
 TEST(TerminalPlatform, PresentWritesChangesOnly) {
