@@ -76,8 +76,9 @@ termios raw_mode_of(const termios& user) {
   // A read returns as soon as one byte is there (it follows a poll).
   raw.c_cc[VMIN] = 1;
   raw.c_cc[VTIME] = 0;
-  // Output processing stays as the user had it: the suite positions every
-  // glyph itself and sends no line ends.
+  // Output as the user had it, but for line feeds: the frames send their
+  // own carriage returns, and a line feed goes out as it is.
+  raw.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
   return raw;
 }
 
