@@ -207,6 +207,30 @@ namespace {
 
 // Erasing costs this much at the least; a shorter run of blanks is written.
 constexpr int kShortestErase = 6;
+// A clear of the screen in one background pays where at least this many
+// blanks of it are still to draw.
+constexpr int kBlanksWorthAClear = 500;
+
+// Whether a cell shown looks as the cell to draw does: the same, or both
+// blanks of one background.
+bool shows_as(const Cell& shown, const Cell& cell) {
+  return shown == cell || (looks_blank(shown) && looks_blank(cell) && shown.bg % 8 == cell.bg % 8);
+}
+
+// The background to clear the screen in before a frame that draws every
+// cell, most of them blanks of that background still to draw; -1 where a
+// clear does not pay, or would take cells the program leaves alone.
+int background_worth_a_clear(const ShownScreen& s, const Video& video) {
+  int blanks[8] = {};
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) {
+      if (!video.written[r][c]) return -1;
+      const Cell& cell = video.cells[r][c];
+      if (looks_blank(cell) && !(s.known[r][c] && shows_as(s.cells[r][c], cell))) ++blanks[cell.bg % 8];
+    }
+  const int* most = std::max_element(std::begin(blanks), std::end(blanks));
+  return *most >= kBlanksWorthAClear ? static_cast<int>(most - blanks) : -1;
+}
 
 // The length of the run of blanks of one background from cell c of row r on
 // that the frame may erase: cells this program wrote, showing as blanks in
@@ -227,16 +251,30 @@ int blank_run(const Video& video, int r, int c) {
 
 std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth, bool erase_in_colour) {
   std::string out;
-  if (s.clear_first) {
+  const int clear_in = erase_in_colour ? background_worth_a_clear(s, video) : -1;
+  if (s.clear_first && clear_in < 0) {
     out += "\x1b[0m\x1b[2J\x1b[r";  // blank in the terminal's own colours, no scrolling region
     s.sgr_fg = s.sgr_bg = s.sgr_blink = -1;
-    s.clear_first = false;
+  } else if (clear_in >= 0) {
+    // Blank in the background most of the screen takes: its blanks are
+    // drawn by the clear.
+    if (s.clear_first) out += "\x1b[r";
+    const int fg = s.sgr_fg >= 0 && s.sgr_blink >= 0 ? s.sgr_fg : Colour::light_grey;
+    set_colours(out, s, fg, clear_in, s.sgr_blink >= 0 ? s.sgr_blink : 0, depth);
+    out += "\x1b[2J";
+    const Cell blank{' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(clear_in)};
+    for (int r = 0; r < kRows; ++r)
+      for (int c = 0; c < kCols; ++c) {
+        s.cells[r][c] = blank;
+        s.known[r][c] = true;
+      }
   }
+  s.clear_first = false;
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {
       if (!video.written[r][c]) continue;
       const Cell& cell = video.cells[r][c];
-      if (s.known[r][c] && s.cells[r][c] == cell) continue;
+      if (s.known[r][c] && shows_as(s.cells[r][c], cell)) continue;
       move_to(out, s, video, r + 1, c + 1);
       set_colours_for(out, s, cell, depth);
       const int run = erase_in_colour ? blank_run(video, r, c) : 0;

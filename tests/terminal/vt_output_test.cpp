@@ -176,6 +176,27 @@ TEST(VtOutput, RunsOfBlanksGoOutAsErasesWhereTheTerminalFillsThemInColour) {
   auto writing = fresh();
   const std::string written = dos::frame_update(writing, p.video(), dos::ColourDepth::ansi16, false);
   EXPECT_NE(written.find("ab" + std::string(10, ' ') + "cd"), std::string::npos);
+  // A frame that draws every cell, most of them blanks of one background:
+  // the screen is cleared in it first, and those blanks cost nothing.
+  Kitchen whole;
+  auto& w = whole.platform();
+  w.color(Colour::black, Colour::light_grey);
+  w.cls();
+  w.locate(2, 5);
+  w.print("ab");
+  auto cleared = fresh();
+  EXPECT_EQ(dos::frame_update(cleared, w.video(), dos::ColourDepth::ansi16, true),
+            "\x1b[0;37;47m\x1b[2J\x1b[2;5H\x1b[30mab");
+  EXPECT_EQ(dos::frame_update(cleared, w.video(), dos::ColourDepth::ansi16, true), "");
+  // Not where it would take a cell the program leaves alone, and not
+  // where the terminal clears in its own colours.
+  dos::Video partly = w.video();
+  partly.written[24][79] = false;
+  auto kept = fresh();
+  EXPECT_EQ(dos::frame_update(kept, partly, dos::ColourDepth::ansi16, true).find("\x1b[2J"), std::string::npos);
+  auto plain = fresh();
+  EXPECT_EQ(dos::frame_update(plain, w.video(), dos::ColourDepth::ansi16, false).find("\x1b[2J"),
+            std::string::npos);
   for (const char* term : {"xterm-256color", "tmux-256color", "linux", "rxvt-unicode"})
     EXPECT_TRUE(dos::terminal_erases_in_colour(term)) << term;
   for (const char* term : {"screen", "screen-256color", "vt100", "dumb", ""})
