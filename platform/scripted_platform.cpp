@@ -76,6 +76,7 @@ void ScriptedPlatform::start_program(std::string_view name) {
 // looking for Esc between two lines. It never fails on an empty script: the
 // pause runs out, the printing goes on.
 bool ScriptedPlatform::fetch_key(Key& key, int wait_ms) {
+  key_waits.push_back(wait_ms);
   if (hook_ && script_.size() == hook_when_left_) std::exchange(hook_, nullptr)();
   if (wait_ms == 0) at_pause.push_back(video_);
   if (script_.empty()) {

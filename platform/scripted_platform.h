@@ -56,6 +56,7 @@ class ScriptedPlatform : public Platform {
   std::string printed;           // everything sent to LPT1
   int printer_fault = no_error;  // when set, every printer write fails with it
   std::vector<std::string> switches;
+  std::vector<int> key_waits;  // how long each look for a key may wait, in ms (-1: until a key comes)
   int presents = 0;
   std::function<void()> in_shell;    // what the user does in the shell
   std::function<void()> in_present;  // what a test looks at as the screen goes out

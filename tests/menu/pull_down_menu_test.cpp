@@ -314,6 +314,27 @@ TEST(MenuClock, EveryPollRedrawsTheClockAndNothingElse) {
             "Dec 04,26\x11");
 }
 
+// The wait for a key ends as the next minute starts, so the clock turns on
+// time; never a wait of nothing.
+TEST(MenuClock, TheWaitForAKeyEndsAtTheNextMinute) {
+  Kitchen k;
+  k.put("CHECK.NUM", "2,0\r\n");
+  auto& p = k.platform();
+  struct Case {
+    int second, millisecond, wait_ms;
+  };
+  constexpr Case kCases[] = {{0, 0, 60000}, {30, 250, 29750}, {59, 0, 1000}, {59, 999, 1}, {60, 500, 1}};
+  std::vector<dos::DateTime> times;
+  for (const Case& c : kCases) times.push_back({2026, 12, 3, 12, 59, c.second, c.millisecond});
+  p.turn_clock(times);
+  p.idle(static_cast<int>(std::size(kCases)) - 1);
+  p.key(key_esc);
+  EXPECT_EQ(crumb::pull_down_menu(p, crumb::menu_table, hub_style()), crumb::menu_cancelled);
+  ASSERT_EQ(p.key_waits.size(), std::size(kCases));
+  for (size_t i = 0; i < std::size(kCases); ++i)
+    EXPECT_EQ(p.key_waits[i], kCases[i].wait_ms) << kCases[i].second << "." << kCases[i].millisecond;
+}
+
 TEST(MenuKeys, KeyLoop) {
   using enum crumb::MenuCode;
   struct Case {

@@ -1,7 +1,11 @@
 #include "platform/dos_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
@@ -9,6 +13,28 @@
 
 using crumb::test::error_of;
 using dos::canonical_dos_name;
+
+namespace {
+
+// The pages of a file the kernel still has to write to the disk (dirty or
+// under writeback), by the cachestat call of Linux 6.5; -1 where the kernel
+// has no such call.
+long pages_not_on_disk(const std::string& path) {
+  struct Range {
+    std::uint64_t offset, length;  // length 0: to the end
+  } range{0, 0};
+  struct Stat {
+    std::uint64_t cache, dirty, writeback, evicted, recently_evicted;
+  } st{};
+  constexpr long kCachestat = 451;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const long r = ::syscall(kCachestat, fd, &range, &st, 0);
+  ::close(fd);
+  return r == 0 ? static_cast<long>(st.dirty + st.writeback) : -1;
+}
+
+}  // namespace
 
 TEST(DosNames, CanonicalForm) {
   EXPECT_EQ(canonical_dos_name("check.num"), "CHECK.NUM");
@@ -92,6 +118,26 @@ TEST(DosFiles, ReplaceKeepsThePermissionsOfTheOldFile) {
   EXPECT_EQ(fs::status(k.dir() + "/PERSON.INF").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(k.get("PERSON.INF"), "\"Bo\"\r\n");
+}
+
+// A recipe written is on the disk when the write returns, so a power cut
+// after the baker went on cannot lose it. Where the file system shows no
+// written page waiting, or keeps one after a flush, nothing can be told.
+TEST(DosFiles, AReplacedFileIsOnTheDiskWhenTheReplaceReturns) {
+  crumb::test::Kitchen k(false);
+  const std::string recipe(6000, 'r');
+  k.put("PROBE.DAT", recipe);
+  const std::string probe = k.dir() + "/PROBE.DAT";
+  const bool waits = pages_not_on_disk(probe) > 0;
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ::fsync(fd);
+  ::close(fd);
+  if (!waits || pages_not_on_disk(probe) != 0)
+    GTEST_SKIP() << "no pages waiting for the disk to be seen here";
+  k.platform().replace_file("rye.brd", recipe);
+  EXPECT_EQ(k.get("RYE.BRD"), recipe);
+  EXPECT_EQ(pages_not_on_disk(k.dir() + "/RYE.BRD"), 0);
 }
 
 TEST(DosFiles, WildcardDeleteLeavesNamesNoDosNameFinds) {

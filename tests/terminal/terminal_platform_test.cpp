@@ -15,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
@@ -122,6 +123,36 @@ TEST(TerminalPlatform, PresentWritesChangesOnly) {
   EXPECT_EQ(pty.drain(), "");
   p.inkey();  // a poll that finds nothing presents too, and adds nothing
   EXPECT_EQ(pty.drain(), "");
+}
+
+// The clock the hub shows is the local date and time of the machine.
+TEST(TerminalPlatform, TheClockReadsTheLocalDateAndTime) {
+  Kitchen k;
+  Pty pty;
+  TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+  for (int tries = 0; tries < 5; ++tries) {
+    // Read as the platform reads it (time() may lag a tick behind).
+    auto seconds = [] {
+      timespec ts;
+      ::clock_gettime(CLOCK_REALTIME, &ts);
+      return ts.tv_sec;
+    };
+    const std::time_t before = seconds();
+    const dos::DateTime now = p.now();
+    if (seconds() != before) continue;  // a second turned meanwhile
+    std::tm local{};
+    ::localtime_r(&before, &local);
+    EXPECT_EQ(now.year, local.tm_year + 1900);
+    EXPECT_EQ(now.month, local.tm_mon + 1);
+    EXPECT_EQ(now.day, local.tm_mday);
+    EXPECT_EQ(now.hour, local.tm_hour);
+    EXPECT_EQ(now.minute, local.tm_min);
+    EXPECT_EQ(now.second, local.tm_sec);
+    EXPECT_GE(now.millisecond, 0);
+    EXPECT_LT(now.millisecond, 1000);
+    return;
+  }
+  FAIL() << "the seconds kept turning";
 }
 
 TEST(TerminalPlatform, AFullTerminalLeftNonBlockingStillGetsTheFrameAndTheRestore) {
