@@ -19,16 +19,17 @@ if [ -d kitchen ] && [ -z "${CRUMB_KITCHEN:-}" ]; then
   fi
 fi
 
-tools/install-deps.sh >/dev/null
-cmake -S . -B BUILD >/dev/null
+tools/install-deps.sh --build >/dev/null
+# A build of the programs alone, apart from the tests' build.
+cmake -S . -B BUILD-run -DCRUMB_TESTS=OFF -DCRUMB_BENCH=OFF >/dev/null
 echo "building the suite (the first build takes a minute)..."
 set +e
-cmake --build BUILD -j"$(nproc)" --target crumb_programs 2>&1 |
+cmake --build BUILD-run -j"$(nproc)" --target crumb_programs 2>&1 |
   grep --line-buffered -E '^\[ *[0-9]+%\] (Linking|Built target)|error:'
 built=${PIPESTATUS[0]}
 set -e
 [ "$built" -eq 0 ] || { echo "the build failed"; exit 1; }
-cmake --install BUILD --prefix "$kitchen" >/dev/null
+cmake --install BUILD-run --prefix "$kitchen" >/dev/null
 echo "kitchen: $kitchen"
 cd "$kitchen"
 for first in ovengate ovenhall loafdesk.sec; do

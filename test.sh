@@ -18,7 +18,8 @@ ctest --test-dir BUILD-sanitize -L unit --output-on-failure -j"$jobs"
 # new stays in a scratch folder, so the seeds in the tree never change.
 cmake -S . -B BUILD-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCRUMB_FUZZ=ON -DCRUMB_TESTS=OFF -DCRUMB_BENCH=OFF >/dev/null
 cmake --build BUILD-fuzz -j"$jobs" >/dev/null
-for target in record_reader number_reader key_decoder recipe_file; do
+for seeds in tests/fuzz/seeds/*/; do
+  target=$(basename "$seeds")
   scratch=$(mktemp -d)
   if ! BUILD-fuzz/tests/fuzz/${target}_fuzz -max_total_time="${CRUMB_FUZZ_SECONDS:-10}" -timeout=5 \
     -rss_limit_mb=2048 "$scratch" "tests/fuzz/seeds/$target" >"$scratch.log" 2>&1; then

@@ -41,10 +41,10 @@ std::string drop_trailing_blanks(std::string_view s) {
   raise_error(error_number_for_errno(err), std::string(what));
 }
 
-// The host name of a directory entry that stands for the DOS name, or ""
-// when the directory holds none. Names are compared without regard to case.
 std::string path_of(const std::string& dir, const std::string& entry) { return dir + "/" + entry; }
 
+// The host name of a directory entry that stands for the DOS name, or ""
+// when the directory holds none. Names are compared without regard to case.
 std::string find_entry(const std::string& dir, const std::string& canonical) {
   // The file as the suite names new files (upper case), or as the
   // programs are installed (lower case), needs no scan.

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, where missing.
+# Installs the Debian packages the build and the tests need, where missing;
+# with --build, only those that building the programs needs.
 set -euo pipefail
+packages=(g++ cmake make)
+[ "${1:-}" = --build ] || packages+=(libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev libncurses-dev)
 need=()
-for pkg in g++ cmake make libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev libncurses-dev; do
+for pkg in "${packages[@]}"; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
 done
 if ((${#need[@]})); then

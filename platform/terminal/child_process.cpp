@@ -13,16 +13,12 @@ extern char** environ;
 
 namespace dos {
 
-namespace {
-
 std::vector<char*> pointers_to(const std::vector<std::string>& strings) {
   std::vector<char*> out;
   for (const std::string& s : strings) out.push_back(const_cast<char*>(s.c_str()));
   out.push_back(nullptr);
   return out;
 }
-
-}  // namespace
 
 pid_t spawn_child(const ChildSpec& spec, void (*on_started)(pid_t)) {
   if (spec.argv.empty()) {

@@ -21,6 +21,10 @@ struct ChildSpec {
   std::vector<int> default_signals;
 };
 
+// The strings as the argument or environment array of an exec, ended by a
+// null; the pointers stay good while the strings do.
+std::vector<char*> pointers_to(const std::vector<std::string>& strings);
+
 // Starts the child. on_started, if given, runs with the child's process id
 // before any signal of ours can be handled, so that a way out already knows
 // the child. Returns the process id, or -1 with errno set when the program
@@ -29,7 +33,8 @@ pid_t spawn_child(const ChildSpec& spec, void (*on_started)(pid_t) = nullptr);
 
 // Waits for the child to end, whatever signals arrive meanwhile; with a time
 // limit in milliseconds (-1: none) returns false when the child is still
-// running at its end. status: the wait status.
+// running at its end. status: the wait status. Makes only calls that are
+// safe in a signal handler, which a way out waits from.
 bool wait_child(pid_t child, int& status, int limit_ms = -1);
 
 }  // namespace dos

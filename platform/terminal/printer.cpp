@@ -168,8 +168,6 @@ void PrintJob::finish() {
   if (stopped_reading_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0) raise_error(device_fault, name_);
 }
 
-namespace {}  // namespace
-
 int printer_status_error(int status) {
   if (status & kStatusPaperOut) return out_of_paper;
   if (!(status & kStatusSelected)) return device_timeout;
@@ -203,27 +201,30 @@ PrinterDestination printer_destination(const char* setting, const std::string& k
   return d;
 }
 
-void lpt_send_to(const PrinterDestination& destination, std::string_view bytes) {
-  if (bytes.empty()) return;
-  if (destination.is_command) {
-    PrintJob job;
-    job.start(destination);
-    job.write(bytes);
-    job.finish();
-  } else {
-    send_to_file(destination.path, bytes);
-  }
-}
+namespace {
 
-void lpt_send(const std::string& kitchen_dir, std::string_view bytes, PrintJob& job) {
+// Bytes for a file or a device go out at once; for a print command, to the
+// run of it the job holds, started for the first bytes.
+void send_through(const PrinterDestination& destination, std::string_view bytes, PrintJob& job) {
   if (bytes.empty()) return;
-  const PrinterDestination destination = printer_destination(std::getenv(kPrinterSetting), kitchen_dir);
   if (!destination.is_command) {
     send_to_file(destination.path, bytes);
     return;
   }
   if (!job.running()) job.start(destination);
   job.write(bytes);
+}
+
+}  // namespace
+
+void lpt_send_to(const PrinterDestination& destination, std::string_view bytes) {
+  PrintJob job;
+  send_through(destination, bytes, job);
+  job.finish();
+}
+
+void lpt_send(const std::string& kitchen_dir, std::string_view bytes, PrintJob& job) {
+  send_through(printer_destination(std::getenv(kPrinterSetting), kitchen_dir), bytes, job);
 }
 
 }  // namespace dos

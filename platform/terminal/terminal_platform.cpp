@@ -49,13 +49,6 @@ std::vector<std::string> environment_with(const std::vector<std::string>& extra)
   return env;
 }
 
-std::vector<char*> pointers_to(std::vector<std::string>& strings) {
-  std::vector<char*> out;
-  for (std::string& s : strings) out.push_back(s.data());
-  out.push_back(nullptr);
-  return out;
-}
-
 // A directory for the interpreter's start-up file whose name no shell
 // expands (dash expands ENV).
 std::string temp_directory() {
@@ -137,11 +130,11 @@ TerminalPlatform::TerminalPlatform(std::string directory, int in_fd, int out_fd)
 // A program started by a switch knows what the terminal shows from the
 // picture the last program handed over, so its first frame writes only the
 // cells that differ; without one it draws every cell it writes.
-bool TerminalPlatform::take_handed_screen(const char* fd_text) {
-  if (!fd_text || !*fd_text) return false;
+void TerminalPlatform::take_handed_screen(const char* fd_text) {
+  if (!fd_text || !*fd_text) return;
   char* end = nullptr;
   const long fd = std::strtol(fd_text, &end, 10);
-  if (*end || fd < 3 || fd > 1 << 20) return false;
+  if (*end || fd < 3 || fd > 1 << 20) return;
   std::string bytes;
   char buf[4096];
   for (;;) {
@@ -151,10 +144,7 @@ bool TerminalPlatform::take_handed_screen(const char* fd_text) {
     bytes.append(buf, static_cast<size_t>(n));
   }
   ::close(static_cast<int>(fd));
-  ShownScreen shown;
-  if (!shown_from_bytes(bytes, shown)) return false;
-  shown_ = shown;
-  return true;
+  shown_from_bytes(bytes, shown_);  // leaves shown_ as it is for anything else
 }
 
 TerminalPlatform::~TerminalPlatform() { give_back(); }
@@ -344,13 +334,19 @@ void TerminalPlatform::start_program(std::string_view name) {
   std::vector<std::string> extra{std::string(kModeVariable) + "=" + mode_to_text(user_mode_)};
   if (!unread.empty()) extra.push_back(std::string(kKeysVariable) + "=" + keys_to_text(unread));
   // What the terminal shows goes along in a pipe the next program reads at
-  // its start (it fits in the pipe's buffer, so no one waits).
+  // its start. It fits in a pipe's usual buffer; where the buffer is
+  // smaller, the write stops short rather than waiting, and the next program
+  // draws its screen whole.
   int picture[2] = {-1, -1};
-  if (!given_back_ && terminal_held() && ::pipe(picture) == 0) {
+  if (!given_back_ && terminal_held() && ::pipe2(picture, O_NONBLOCK) == 0) {
     const std::string bytes = shown_to_bytes(shown_);
     ::fcntl(picture[1], F_SETFD, FD_CLOEXEC);
+    ::fcntl(picture[0], F_SETFL, 0);  // the reading end as a plain pipe
     if (::write(picture[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size())) {
       extra.push_back(std::string(kScreenVariable) + "=" + std::to_string(picture[0]));
+    } else {
+      ::close(picture[0]);
+      picture[0] = -1;
     }
     ::close(picture[1]);
   }
@@ -424,10 +420,7 @@ void TerminalPlatform::run_shell() {
   ::sigaction(SIGINT, &old_int, nullptr);
   ::sigaction(SIGQUIT, &old_quit, nullptr);
   // A job-control shell may leave its own group in the foreground.
-  struct sigaction old_ttou;
-  ::sigaction(SIGTTOU, &ignore, &old_ttou);
-  ::tcsetpgrp(in_, ::getpgrp());
-  ::sigaction(SIGTTOU, &old_ttou, nullptr);
+  give_foreground(in_, ::getpgrp());
   remove_on_way_out(nullptr);
   if (!exit_file.empty()) ::unlink(exit_file.c_str());
 

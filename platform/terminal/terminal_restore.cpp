@@ -11,6 +11,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "platform/terminal/child_process.h"
+
 namespace dos {
 
 namespace {
@@ -21,9 +23,8 @@ namespace {
 // screen, not over the suite's last picture.
 constexpr char kRestoreSequence[] = "\x1b[0m\x1b[H\x1b[2J\x1b[?25h\x1b[?7h\x1b[?1049l";
 constexpr int kRestoreWaitMs = 1000;
-// How long a way out waits for the command interpreter to end, in steps.
+// How long a way out waits for the command interpreter to end.
 constexpr int kHolderWaitMs = 1000;
-constexpr int kHolderPollMs = 10;
 // Back from a stop: the suite's screen, no line wrap, cursor hidden.
 constexpr char kResumeSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l";
 constexpr int kWaysOut[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
@@ -125,18 +126,6 @@ void on_continue(int) {
   errno = saved_errno;
 }
 
-// Waits up to ms for the child to end; true once it has (or is no child).
-bool ended_within(pid_t child, int ms) {
-  for (int waited = 0;; waited += kHolderPollMs) {
-    int status;
-    const pid_t r = ::waitpid(child, &status, WNOHANG);
-    if (r == child || (r < 0 && errno == ECHILD)) return true;
-    if (waited >= ms) return false;
-    const timespec step{0, kHolderPollMs * 1000L * 1000L};
-    ::nanosleep(&step, nullptr);
-  }
-}
-
 // The command interpreter goes with the program that started it, rather
 // than being left on the terminal beside the user's own shell. A job-control
 // shell, hung up, hands the terminal back to the group it started in, and
@@ -151,18 +140,12 @@ void end_holder() {
   g_holder = 0;
   ::kill(holder, SIGHUP);
   ::kill(holder, SIGCONT);  // a stopped interpreter must run to see it
-  if (!ended_within(holder, kHolderWaitMs)) {
+  int status;
+  if (!wait_child(holder, status, kHolderWaitMs)) {
     ::kill(holder, SIGKILL);
-    ended_within(holder, kHolderWaitMs);
+    wait_child(holder, status, kHolderWaitMs);
   }
-  if (g_lent_from > 0) {
-    sigset_t ttou, old;
-    sigemptyset(&ttou);
-    sigaddset(&ttou, SIGTTOU);
-    ::sigprocmask(SIG_BLOCK, &ttou, &old);
-    ::tcsetpgrp(g_in, g_lent_from);
-    ::sigprocmask(SIG_SETMASK, &old, nullptr);
-  }
+  if (g_lent_from > 0) give_foreground(g_in, g_lent_from);
 }
 
 void on_way_out(int sig) {
@@ -275,6 +258,15 @@ bool take_resize_flag() {
 }
 
 bool resize_pending() { return g_resized != 0; }
+
+void give_foreground(int in_fd, pid_t group) {
+  sigset_t ttou, old;
+  sigemptyset(&ttou);
+  sigaddset(&ttou, SIGTTOU);
+  ::sigprocmask(SIG_BLOCK, &ttou, &old);
+  ::tcsetpgrp(in_fd, group);
+  ::sigprocmask(SIG_SETMASK, &old, nullptr);
+}
 
 void remove_on_way_out(const char* path) {
   g_remove_set = 0;

@@ -28,6 +28,9 @@ void let_ways_out_through();
 // Gives the terminal back now (once; later calls do nothing) and puts the
 // signal handlers back as they were.
 void restore_terminal();
+// Gives the terminal's foreground to the process group, from the
+// background too (SIGTTOU held meanwhile); safe in a signal handler.
+void give_foreground(int in_fd, pid_t group);
 // A file that a way out by a signal or exit() removes, such as a start-up
 // file a child process is still to read; null: none. The caller removes it
 // itself on its own way back.

@@ -222,12 +222,19 @@ bool shows_as(const Cell& shown, const Cell& cell) {
 // clear does not pay, or would take cells the program leaves alone.
 int background_worth_a_clear(const ShownScreen& s, const Video& video) {
   int blanks[8] = {};
-  for (int r = 0; r < kRows; ++r)
+  int total = 0;  // blanks still to draw, of any background
+  for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {
       if (!video.written[r][c]) return -1;
       const Cell& cell = video.cells[r][c];
-      if (looks_blank(cell) && !(s.known[r][c] && shows_as(s.cells[r][c], cell))) ++blanks[cell.bg % 8];
+      if (looks_blank(cell) && !(s.known[r][c] && shows_as(s.cells[r][c], cell))) {
+        ++blanks[cell.bg % 8];
+        ++total;
+      }
     }
+    // Not even the rows left can make it pay (a frame of a few changes).
+    if (total + (kRows - 1 - r) * kCols < kBlanksWorthAClear) return -1;
+  }
   const int* most = std::max_element(std::begin(blanks), std::end(blanks));
   return *most >= kBlanksWorthAClear ? static_cast<int>(most - blanks) : -1;
 }
