@@ -39,7 +39,7 @@ TEST(TerminalMode, RawModeTakesKeysAsTyped) {
   const termios raw = dos::raw_mode_of(user);
   EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
   EXPECT_EQ(raw.c_iflag & (ICRNL | IXON), 0u);  // Enter stays 13, Ctrl+S is a key
-  EXPECT_EQ(raw.c_oflag, OPOST);  // a line feed the frames send stays one byte
+  EXPECT_EQ(raw.c_oflag, OPOST);                // a line feed the frames send stays one byte
   EXPECT_EQ(raw.c_cc[VMIN], 1);
   EXPECT_EQ(raw.c_cc[VTIME], 0);
 }

@@ -193,7 +193,8 @@ TEST(VtOutput, RunsOfBlanksGoOutAsErasesWhereTheTerminalFillsThemInColour) {
   dos::Video partly = w.video();
   partly.written[24][79] = false;
   auto kept = fresh();
-  EXPECT_EQ(dos::frame_update(kept, partly, dos::ColourDepth::ansi16, true).find("\x1b[2J"), std::string::npos);
+  EXPECT_EQ(dos::frame_update(kept, partly, dos::ColourDepth::ansi16, true).find("\x1b[2J"),
+            std::string::npos);
   auto plain = fresh();
   EXPECT_EQ(dos::frame_update(plain, w.video(), dos::ColourDepth::ansi16, false).find("\x1b[2J"),
             std::string::npos);
@@ -254,8 +255,7 @@ TEST(VtOutput, PositionsAfterColumn80AndAfterAClear) {
   p.locate(1, 80);
   p.print("ab");  // b wraps to row 2
   // After column 80 the cursor may wait to wrap: a carriage return first.
-  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16),
-            "\x1b[1;80H\x1b[0;37;40ma\r\nb");
+  EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16), "\x1b[1;80H\x1b[0;37;40ma\r\nb");
   dos::forget_shown(shown, true);
   shown.cursor_visible = 0;
   EXPECT_EQ(dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16),
