@@ -28,4 +28,20 @@ dos::Key wait_for_key(dos::Platform& p, std::string_view offered) {
   }
 }
 
+dos::Key typed_key(dos::Platform& p) {
+  for (;;) {
+    dos::Key k = p.wait_key();
+    if (!k.empty() && !dos::is_extended(k)) return k;
+  }
+}
+
+bool tab_to(dos::Platform& p, int col) {
+  if (p.video().col > col) {
+    p.locate(p.video().row + 1, col);
+    return true;
+  }
+  p.print_char(' ', col - p.video().col);
+  return false;
+}
+
 }  // namespace crumb

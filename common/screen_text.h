@@ -24,8 +24,16 @@ struct Piece {
 // light grey set.
 void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piece> pieces);
 
-// Polls until one of the offered single keys comes; every other key is
+// Waits until one of the offered single keys comes; every other key is
 // dropped. Returns the key as typed.
 dos::Key wait_for_key(dos::Platform& p, std::string_view offered);
+
+// The next key that types a character; arrows and the other extended keys
+// are passed over.
+dos::Key typed_key(dos::Platform& p);
+
+// Moves on to a column of the cursor's row, blanking the way there; from
+// past it, to that column of the next row, and then returns true.
+bool tab_to(dos::Platform& p, int col);
 
 }  // namespace crumb

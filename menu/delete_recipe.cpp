@@ -78,15 +78,6 @@ void show_entry(dos::Platform& p, const NameTable& table, int n, int page_row) {
   print_in_row(p, printed_number(static_cast<float>(n)) + ".  " + table.entry(n));
 }
 
-// A key that types a character; arrows and the other extended keys are
-// passed over.
-dos::Key typed_key(dos::Platform& p) {
-  for (;;) {
-    dos::Key k = p.wait_key();
-    if (!k.empty() && !dos::is_extended(k)) return k;
-  }
-}
-
 constexpr int kCancelled = -1, kNextPage = -2;
 
 // One or two keys, echoed at the echo row: Esc first leaves, Backspace

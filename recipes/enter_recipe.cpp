@@ -20,8 +20,6 @@ constexpr FieldColours kKeyField{Colour::blue, Colour::brown};
 // How long the loaf size's key stays alone on its screen.
 constexpr double kKeyPauseSeconds = 0.04;
 
-void set(dos::Platform& p, FieldColours colours) { p.color(colours.fg, colours.bg); }
-
 void draw_title(dos::Platform& p) {
   print_at(p, 5, 32, "Enter Your Recipe");
   print_at(p, 6, 32, std::string(17, '~'));
@@ -37,7 +35,7 @@ void draw_head(RecipeProgram& program) {
 void draw_name_screen(dos::Platform& p, const std::string& refusal) {
   draw_title(p);
   print_at(p, 12, 15, "Recipe Name : ");
-  set(p, kNameField);
+  set_field_colours(p, kNameField);
   print_at(p, 12, 30, std::string(35, ' '));
   p.color(Colour::black, Colour::light_grey);
   print_at(p, 18, 22, "Press <ENTER> without entering to return");
@@ -55,7 +53,7 @@ std::string ask_name(RecipeProgram& program) {
   for (;;) {
     draw_name_screen(p, refusal);
     p.locate(12, 30);
-    set(p, kNameField);
+    set_field_colours(p, kNameField);
     std::string name = p.input_text(" ");
     p.color(Colour::black, Colour::light_grey);
     if (name.empty()) return name;
@@ -99,11 +97,9 @@ void ask_ingredient_names(RecipeProgram& program, const std::string& name) {
   recipe.ingredient_count = static_cast<float>(i - 1);
 }
 
-void show_ingredient_name(dos::Platform& p, const std::string& ingredient_name) {
-  set(p, kAnswerField);
-  print_at(p, 10, 15, std::string(30, ' '));
-  p.locate(10, 16);
-  print_in_row(p, ingredient_name);
+// The ingredient's name in its field above the question.
+void show_ingredient_name(dos::Platform& p, const std::string& name) {
+  show_ingredient_name(p, name, kAnswerField, 30);
 }
 
 void ask_classes(RecipeProgram& program) {
@@ -114,17 +110,14 @@ void ask_classes(RecipeProgram& program) {
   for (int i = 0; i < count; ++i) {
     IngredientLine& line = program.recipe.ingredients[i];
     show_ingredient_name(p, line.ingredient_name);
-    p.color(Colour::black, Colour::light_grey);
-    print_at(p, 12, 15, "This ingredient is : ");
-    draw_class_list(p);
-    line.ingredient_class = typed_number_field(p, 12, 40, 4, kAnswerField);
+    line.ingredient_class = ask_ingredient_class(p, kAnswerField);
   }
 }
 
 void last_entry_line(dos::Platform& p, const IngredientLine& line) {
   p.color(Colour::black, Colour::light_grey);
   print_at(p, 22, 15, "Last entry : ");
-  set(p, kAnswerField);
+  set_field_colours(p, kAnswerField);
   print_at(p, 22, 28, std::string(30, ' '));
   p.locate(22, 28);
   print_in_row(p, " " + shown_amount(line.amount) + " " + line.measure + " " + line.ingredient_name);
@@ -142,7 +135,7 @@ void ask_amounts(RecipeProgram& program) {
     print_at(p, 12, 40, std::string(27, ' '));
     p.color(Colour::black, Colour::light_grey);
     print_at(p, 12, 15, "The amount is            : ");
-    set(p, kAnswerField);
+    set_field_colours(p, kAnswerField);
     line.amount = answer_at(p, 12, 42);
     p.color(Colour::black, Colour::light_grey);
     print_at(p, 12, 15, "Of the following measure : ");
@@ -150,7 +143,7 @@ void ask_amounts(RecipeProgram& program) {
     const std::string key = typed_text_field(p, 12, 47, 6, kAnswerField);
     line.measure = std::string(measure_for_answer(key, line.amount).value_or(""));
     last_entry_line(p, line);
-    set(p, kAnswerField);
+    set_field_colours(p, kAnswerField);
     print_at(p, 12, 40, std::string(19, ' '));
   }
 }
@@ -165,7 +158,7 @@ void ask_notes(RecipeProgram& program) {
   print_at(p, 12, 15, "Recipe Notes : (10 line maximum - a null line exits.)");
   print_at(p, 13, 15, std::string(14, '~'));
   auto paint_area = [&] {
-    set(p, kNotesArea);
+    set_field_colours(p, kNotesArea);
     for (int r = 14; r <= 23; ++r) print_at(p, r, 13, std::string(57, ' '));
   };
   paint_area();
@@ -175,7 +168,7 @@ void ask_notes(RecipeProgram& program) {
   print_at(p, 21, 14, "Press ");
   p.color(Colour::blue, Colour::magenta);
   p.print("<SPACE-BAR>");
-  set(p, kNotesArea);
+  set_field_colours(p, kNotesArea);
   p.print(" when you are ready to enter notes.");
   wait_for_key(p, " ");
   paint_area();
@@ -202,7 +195,7 @@ void ask_loaf_size(RecipeProgram& program) {
   print_at(p, 18, 28, "3.  One and a half (1\xab) pound");
   print_at(p, 19, 28, "4.  Two (2) pound");
   print_at(p, 22, 28, "Choose capacity above");
-  set(p, kKeyField);
+  set_field_colours(p, kKeyField);
   print_at(p, 22, 52, "   ");
   p.locate(22, 52);
   const dos::Key key = wait_for_key(p, "1234");

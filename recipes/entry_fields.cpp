@@ -41,6 +41,22 @@ std::string answer_at(dos::Platform& p, int row, int col) {
   return p.input_text(" ");
 }
 
+void set_field_colours(dos::Platform& p, FieldColours colours) { p.color(colours.fg, colours.bg); }
+
+void show_ingredient_name(dos::Platform& p, const std::string& name, FieldColours colours, int width) {
+  set_field_colours(p, colours);
+  print_at(p, 10, 15, std::string(static_cast<size_t>(width), ' '));
+  p.locate(10, 16);
+  print_in_row(p, name);
+}
+
+float ask_ingredient_class(dos::Platform& p, FieldColours field) {
+  p.color(Colour::black, Colour::light_grey);
+  print_at(p, 12, 15, "This ingredient is : ");
+  draw_class_list(p);
+  return typed_number_field(p, 12, 40, 4, field);
+}
+
 void draw_class_list(dos::Platform& p) {
   p.color(Colour::black, Colour::light_grey);
   for (int i = 0; i < 8; ++i) {

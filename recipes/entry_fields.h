@@ -15,6 +15,15 @@ struct FieldColours {
   int bg;
 };
 
+void set_field_colours(dos::Platform& p, FieldColours colours);
+
+// The ingredient's name at row 10, in a field of `width` blanks from column
+// 15, the name from column 16; the colours stay set.
+void show_ingredient_name(dos::Platform& p, const std::string& name, FieldColours colours, int width);
+// "This ingredient is : " with the class list below, and the class typed
+// in its field at row 12, column 40.
+float ask_ingredient_class(dos::Platform& p, FieldColours field);
+
 // Paints `width` blanks at the position in the field's colours, then takes
 // an answer there: a one-blank prompt, the answer typed from the next column
 // on. The colours stay set.

@@ -37,13 +37,7 @@ struct Pages {
   // the text already reaches past it, to that column of the next row, which
   // the line then takes up so that the next line does not cover it.
   void tab_to(int col) {
-    dos::Platform& p = program.platform;
-    if (p.video().col > col) {
-      ++row;
-      p.locate(p.video().row + 1, col);
-      return;
-    }
-    p.print_char(' ', col - p.video().col);
+    if (crumb::tab_to(program.platform, col)) ++row;
   }
 
   // A name longer than the row holds goes on in the rows below, each from

@@ -37,14 +37,6 @@ void show_page(RecipeProgram& program, int page, int count) {
   p.locate(8, 66);
 }
 
-// The first key of an entry; arrows and other extended keys type nothing.
-dos::Key first_key(dos::Platform& p) {
-  for (;;) {
-    dos::Key k = p.wait_key();
-    if (!dos::is_extended(k)) return k;
-  }
-}
-
 }  // namespace
 
 RecipeChoice choose_recipe(RecipeProgram& program) {
@@ -56,7 +48,7 @@ RecipeChoice choose_recipe(RecipeProgram& program) {
   int page = 0;
   for (;;) {
     show_page(program, page, count);
-    const dos::Key key = first_key(p);
+    const dos::Key key = typed_key(p);
     if (key == dos::key_esc) {
       choice.choice_status = "ESC";
       return choice;

@@ -40,7 +40,5 @@ struct RecipeProgram {
 
 // The error screen: backdrop, error lines, a two-second pause, the way home.
 [[noreturn]] void recipe_error_trap(RecipeProgram& program, int error_number);
-// The closing lines on a fresh backdrop, then the switch to "ovenhall".
-[[noreturn]] void return_to_hub(RecipeProgram& program);
 
 }  // namespace crumb

@@ -17,8 +17,6 @@ constexpr FieldColours kAddField{Colour::bright_white, Colour::blue};
 constexpr FieldColours kClassField{Colour::brown, Colour::blue};
 constexpr FieldColours kAnswerQuestion{Colour::magenta, Colour::green};
 
-void set(dos::Platform& p, FieldColours colours) { p.color(colours.fg, colours.bg); }
-
 void draw_head(RecipeProgram& program, const std::string& name) {
   dos::Platform& p = program.platform;
   draw_loaf_backdrop(p, program.backdrop);
@@ -28,20 +26,10 @@ void draw_head(RecipeProgram& program, const std::string& name) {
   print_in_row(p, "Revising : " + name);
 }
 
-// Moves on to a column of the row; from past it, to that column of the next
-// row.
-void tab_to(dos::Platform& p, int col) {
-  if (p.video().col > col) {
-    p.locate(p.video().row + 1, col);
-    return;
-  }
-  p.print_char(' ', col - p.video().col);
-}
-
 // The stored text shown at the position for editing; the answer typed over
 // it from there, the old text kept for an empty answer.
 std::string edited_text(dos::Platform& p, int row, int col, const std::string& old) {
-  set(p, kEdited);
+  set_field_colours(p, kEdited);
   p.locate(row, col);
   print_in_row(p, old);
   std::string answer = answer_at(p, row, col - 1);
@@ -54,14 +42,8 @@ float ask_class(RecipeProgram& program, const std::string& recipe_name, const st
   dos::Platform& p = program.platform;
   draw_head(program, recipe_name);
   print_at(p, 8, 15, "Categorize ingredient : ");
-  set(p, name_colours);
-  print_at(p, 10, 15, std::string(static_cast<size_t>(name_width), ' '));
-  p.locate(10, 16);
-  print_in_row(p, ingredient_name);
-  p.color(Colour::black, Colour::light_grey);
-  print_at(p, 12, 15, "This ingredient is : ");
-  draw_class_list(p);
-  return typed_number_field(p, 12, 40, 4, kClassField);
+  show_ingredient_name(p, ingredient_name, name_colours, name_width);
+  return ask_ingredient_class(p, kClassField);
 }
 
 void revise_ingredient(RecipeProgram& program, const std::string& name, IngredientLine& line) {
@@ -77,16 +59,16 @@ void revise_ingredient(RecipeProgram& program, const std::string& name, Ingredie
 
   line.amount = edited_text(p, 8, 25, line.amount);
 
-  set(p, kEdited);
+  set_field_colours(p, kEdited);
   print_at(p, 8, 30, line.measure);
   p.color(Colour::black, Colour::light_grey);
   print_at(p, 15, 15, "Of the following measure : ");
   draw_measure_list(p, 16, 20, 45);
-  set(p, kEdited);
+  set_field_colours(p, kEdited);
   // An empty answer, or one that is no key, keeps the measure in its form.
   if (const auto measure = measure_for_answer(answer_at(p, 8, 29), line.amount))
     line.measure = std::string(*measure);
-  set(p, kEdited);
+  set_field_colours(p, kEdited);
   print_at(p, 8, 30, line.measure);
   for (int r = 14; r <= 20; ++r) blank_cells(p, r, 15, 45);
 
@@ -137,7 +119,7 @@ void add_ingredients(RecipeProgram& program, const std::string& name) {
   for (;;) {
     add_ingredient(program, name);
     if (recipe.ingredient_count >= kMaxIngredients) return;
-    set(p, kAnswerQuestion);
+    set_field_colours(p, kAnswerQuestion);
     print_at(p, 23, 24, " Additional ingredients? (Y/N) ");
     if (!yes_key(p)) return;
   }
@@ -155,7 +137,7 @@ void revise_notes(RecipeProgram& program, const std::string& name) {
   for (int j = 0; j < count; ++j) recipe.notes[j] = edited_text(p, 10 + j, 15, recipe.notes[j]);
   // "Press " stays in the colours the last note was edited in.
   print_at(p, 23, 24, "Press ");
-  set(p, kAddField);
+  set_field_colours(p, kAddField);
   p.print(" ESC ");
   p.color(Colour::black, Colour::light_grey);
   p.print(" for Main menu");
@@ -179,7 +161,7 @@ void revise_recipe(RecipeProgram& program) {
   // " Press " in the colours the last field left: the class field's, or the
   // chooser's when there was no ingredient.
   print_at(p, 23, 27, " Press ");
-  set(p, kAddField);
+  set_field_colours(p, kAddField);
   p.print(" SPACE-BAR ");
   p.color(Colour::black, Colour::light_grey);
   p.print(" to continue. ");

@@ -6,8 +6,6 @@
 
 namespace crumb {
 
-using dos::Colour;
-
 namespace {
 
 constexpr ClosingLine kClosingLines[] = {
@@ -28,15 +26,12 @@ TaskProgramFrame frame_of(RecipeProgram& program) {
 }  // namespace
 
 void run_recipe_task(dos::Platform& platform) {
-  RecipeProgram program(platform);
-  program.backdrop = {Colour::light_red, Colour::brown};
+  RecipeProgram program(platform);  // on its first backdrop, light red on brown
   run_task_program(program, frame_of(program), kTasks);
 }
 
 void recipe_error_trap(RecipeProgram& program, int error_number) {
   frame_error_trap(frame_of(program), error_number);
 }
-
-void return_to_hub(RecipeProgram& program) { frame_return_to_hub(frame_of(program)); }
 
 }  // namespace crumb

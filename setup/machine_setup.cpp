@@ -15,8 +15,6 @@ using dos::Colour;
 
 namespace {
 
-// Keys 1 to 8 name a make; key 9 (Other) takes the brand as typed.
-
 constexpr const char* kDetailLabels[] = {"Model            : ", "Serial number    : ", "Purchased at     : ",
                                          "Purchase date    : ", "Purchase price   : ", "Warranty expires : "};
 
@@ -45,7 +43,7 @@ void ask_make(SetupProgram& program, MachineInfo& m) {
                   {Colour::black, std::string(kMachineMakeNames[key - 1])}});
   print_at(p, 21, 29, "Enter machine number");
   const int key = wait_for_key(p, "123456789")[0] - '0';
-  if (key < 9) {
+  if (key <= kListedMakeCount) {
     m.make = kMachineMakeNames[key - 1];
     return;
   }

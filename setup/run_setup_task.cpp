@@ -20,13 +20,8 @@ TaskProgramFrame frame_of(SetupProgram& program) { return {program.platform, pro
 }  // namespace
 
 void run_setup_task(dos::Platform& platform) {
-  SetupProgram program(platform);
-  program.backdrop = {Colour::light_red, Colour::brown};
+  SetupProgram program(platform);  // on its first backdrop, light red on brown
   run_task_program(program, frame_of(program), kTasks);
-}
-
-void setup_error_trap(SetupProgram& program, int error_number) {
-  frame_error_trap(frame_of(program), error_number);
 }
 
 void draw_task_backdrop(SetupProgram& program) {

@@ -22,9 +22,6 @@ struct SetupProgram {
 // DosError for the platform's report.
 [[noreturn]] void run_setup_task(dos::Platform& platform);
 
-// The error screen: backdrop, error lines, a two-second pause, the hub.
-[[noreturn]] void setup_error_trap(SetupProgram& program, int error_number);
-
 // The tasks. Each returns when its last page's key is pressed; every
 // failure goes to the program's trap.
 void show_check_info(SetupProgram& program);
