@@ -27,7 +27,7 @@ struct Look {
   Colour fg, bg;
 };
 constexpr Look kLooks[] = {
-    {179, Colour::black, Colour::black},              // S: vertical lines
+    {179, Colour::black, Colour::black},              // S: vertical lines, in the program's pair
     {176, Colour::brown, Colour::dark_grey},          // C: light shade
     {179, Colour::light_grey, Colour::bright_white},  // M1: vertical lines
     {180, Colour::light_grey, Colour::bright_white},  // M2: right tees

@@ -86,8 +86,7 @@ constexpr int kRightCol = 34;  // below the IS of the column head
 constexpr int kSecondLineCol = 38;
 constexpr int kChartWidth = 66;
 
-constexpr char kDoubleBar = '\xba';  // 186
-constexpr char kBlock = '\xdb';      // 219
+constexpr char kBlock = '\xdb';  // 219
 
 // Text padded with blanks to the chart's width.
 std::string chart_wide(std::string_view text) {
@@ -98,10 +97,8 @@ std::string chart_wide(std::string_view text) {
 
 // The grey panel with its black shadow on a field of double bars.
 void draw_chart_panel(dos::Platform& p) {
-  p.color(Colour::bright_white, Colour::light_grey);
-  p.cls();
-  const std::string bars(dos::kCols, kDoubleBar), panel(70, kBlock), shadow(2, kBlock);
-  for (int row = 1; row <= 23; ++row) print_at(p, row, 1, bars);
+  draw_double_bar_field(p);
+  const std::string panel(70, kBlock), shadow(2, kBlock);
   p.color(Colour::dark_grey, Colour::light_grey);
   print_at(p, 2, 6, panel);
   for (int row = 3; row <= 22; ++row) {

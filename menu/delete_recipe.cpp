@@ -5,6 +5,7 @@
 
 #include "common/basic_round.h"
 #include "common/number_text.h"
+#include "common/pager.h"
 #include "common/recipe_file_name.h"
 #include "common/record_file.h"
 #include "common/screen_text.h"
@@ -138,18 +139,19 @@ void delete_entry(dos::Platform& p, NameTable& table, int e) {
 void delete_recipe(dos::Platform& p) {
   NameTable table = read_name_table(p);
   const int listed = static_cast<int>(std::min(table.recipe_count, static_cast<float>(kOffered)));
-  int n = 0;  // the last entry listed
-  for (;;) {
+  for (int page = 0;; ++page) {
     draw_list_window(p);
-    bool page_full = false;
-    for (int page_row = 1; n < listed && !page_full; ++page_row) {
-      show_entry(p, table, ++n, page_row);
-      page_full = n % kPageSize == 0 && n < kOffered;
-    }
+    // Entries are numbered from 1, lines from 0.
+    const PageLines lines = page_lines(listed, kPageSize, page);
+    for (int line = lines.first; line < lines.end; ++line)
+      show_entry(p, table, line + 1, line - lines.first + 1);
+    // A full page before the last entry offered asks at row 8, with 0 for
+    // more where more are listed.
+    const bool page_full = lines.end - lines.first == kPageSize && lines.end < kOffered;
     if (page_full) {
       print_at(p, 8, 25,
-               table.recipe_count > static_cast<float>(n) ? "Choose recipe number or <0> for more"
-                                                          : "Choose recipe number to delete      ");
+               table.recipe_count > static_cast<float>(lines.end) ? "Choose recipe number or <0> for more"
+                                                                  : "Choose recipe number to delete      ");
     }
     const int chosen = take_number(p, table, page_full ? 8 : 23, page_full);
     if (chosen == kCancelled) return;

@@ -1,5 +1,7 @@
 #include "menu/hub_windows.h"
 
+#include <string>
+
 #include "common/boxes.h"
 #include "common/screen_text.h"
 
@@ -23,6 +25,13 @@ void show_loading_box(dos::Platform& p) {
   print_at(p, 12, 27, "Please hold on.........");
   print_at(p, 14, 27, "     ...... loading module.");
   p.present();  // seen while the next program or the tool gets going
+}
+
+void draw_double_bar_field(dos::Platform& platform) {
+  platform.color(dos::Colour::bright_white, dos::Colour::light_grey);
+  platform.cls();
+  const std::string bars(dos::kCols, '\xba');
+  for (int row = 1; row <= 23; ++row) print_at(platform, row, 1, bars);
 }
 
 }  // namespace crumb

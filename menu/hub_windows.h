@@ -15,6 +15,10 @@ void draw_alert_box(dos::Platform& platform);
 // one-column shadow; caption_esc_to_exit sets " Esc to exit " into the
 // bottom border at columns 57 to 69. Leaves the colours at light grey on blue.
 void draw_blue_window(dos::Platform& platform, int caption_mode);
+// The ground of the chart and converter screens: the screen cleared in
+// bright white on light grey, rows 1 to 23 filled with double vertical
+// bars (character 186); rows 24 and 25 stay blank. The colours stay set.
+void draw_double_bar_field(dos::Platform& platform);
 // The alert box with "Please hold on........." and its loading line, put
 // on the screen at once.
 void show_loading_box(dos::Platform& platform);

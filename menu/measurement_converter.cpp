@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "common/screen_text.h"
 #include "menu/hub_tools.h"
+#include "menu/hub_windows.h"
 
 namespace crumb {
 
@@ -37,18 +38,14 @@ constexpr int kFactor[5][5] = {
     {96, 48, 2, 16, 1},     // from pint
 };
 
-constexpr char kDoubleBar = '\xba';  // 186
-constexpr char kBlock = '\xdb';      // 219
+constexpr char kBlock = '\xdb';  // 219
 
 const UnitWords& words(ConverterUnit unit) { return kUnitWords[static_cast<int>(unit) - 1]; }
 
 // Every screen of the tool: a black field in a blue frame with a black
 // shadow, on a field of double bars. Leaves light grey on black set.
 void draw_converter_panel(dos::Platform& p) {
-  p.color(Colour::bright_white, Colour::light_grey);
-  p.cls();
-  const std::string bars(dos::kCols, kDoubleBar);
-  for (int row = 1; row <= 23; ++row) print_at(p, row, 1, bars);
+  draw_double_bar_field(p);
   p.color(Colour::bright_white, Colour::light_blue);
   print_at(p, 2, 6, std::string(70, ' '));
   for (int row = 3; row <= 21; ++row) {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/ingredient_classes.h"
+#include "common/measure_keys.h"
 #include "common/print_prompt_box.h"
 #include "common/printer_lines.h"
 #include "common/screen_text.h"
@@ -17,10 +18,6 @@ constexpr std::string_view kFractionLines[] = {
     "Use :     .125 = 1/8       .5 = 1/2",
     "           .25 = 1/4      .66 = 2/3",
     "           .33 = 1/3      .75 = 3/4 ",
-};
-constexpr std::string_view kMeasureLines[] = {
-    "1.  teaspoon", "2.  tablespoon",  "3.  cup",   "4.  ounce", "5.  pinch",
-    "6.  can",      "7.  extra-large", "8.  large", "9.  small", "0.  Null prefix",
 };
 constexpr int kWritingLines = 22;
 
@@ -80,7 +77,7 @@ Printout worksheet() {
   print_text(out, "of the following measure : ");
   end_line(out);
   end_line(out);
-  print_lines(out, kMeasureLines);
+  print_lines(out, kMeasureKeyLines);
   return out;
 }
 

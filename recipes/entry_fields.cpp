@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/ingredient_classes.h"
+#include "common/measure_keys.h"
 #include "common/screen_text.h"
 
 namespace crumb {
@@ -67,14 +68,10 @@ void draw_class_list(dos::Platform& p) {
 }
 
 void draw_measure_list(dos::Platform& p, int first_row, int left_col, int right_col) {
-  static constexpr std::string_view kLeft[5] = {"1.  teaspoon", "2.  tablespoon", "3.  cup", "4.  ounce",
-                                                "5.  pinch"};
-  static constexpr std::string_view kRight[5] = {"6.  can", "7.  extra-large", "8.  large", "9.  small",
-                                                 "0.  Null prefix"};
   p.color(Colour::black, Colour::light_grey);
   for (int i = 0; i < 5; ++i) {
-    print_at(p, first_row + i, left_col, kLeft[i]);
-    print_at(p, first_row + i, right_col, kRight[i]);
+    print_at(p, first_row + i, left_col, kMeasureKeyLines[i]);
+    print_at(p, first_row + i, right_col, kMeasureKeyLines[i + 5]);
   }
 }
 
