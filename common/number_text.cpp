@@ -107,8 +107,10 @@ double text_value(std::string_view text) {
       ++i;
       ++exp_digits;
     }
-    if (exp_digits > 0) clean += exp;  // an exponent without digits is no exponent
-    else i = save;
+    if (exp_digits > 0)
+      clean += exp;  // an exponent without digits is no exponent
+    else
+      i = save;
   }
   return std::strtod(clean.c_str(), nullptr);
 }

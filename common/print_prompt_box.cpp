@@ -1,5 +1,9 @@
 #include "common/print_prompt_box.h"
 
+#include <iterator>
+
+#include "common/screen_text.h"
+
 namespace crumb {
 
 namespace {
@@ -18,6 +22,13 @@ void print_prompt_box(dos::Platform& p) {
   box_row(p, kTop, 201, 205, 187);
   for (int r = kTop + 1; r < kBottom; ++r) box_row(p, r, 186, ' ', 186);
   box_row(p, kBottom, 200, 205, 188);
+}
+
+void print_prompt_box(dos::Platform& p, std::span<const std::string_view> lines, int col) {
+  static constexpr int kLineRows[] = {12, 14, 16};
+  print_prompt_box(p);
+  for (size_t i = 0; i < lines.size() && i < std::size(kLineRows); ++i)
+    print_at(p, kLineRows[i], col, lines[i]);
 }
 
 }  // namespace crumb

@@ -2,6 +2,9 @@
 // and after a printout.
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "platform/platform.h"
 
 namespace crumb {
@@ -10,5 +13,8 @@ namespace crumb {
 // shadow; drawn again it erases the lines inside. Leaves the colours at
 // bright white on blue for the caller's lines.
 void print_prompt_box(dos::Platform& platform);
+// The box with up to three lines in it, on rows 12, 14 and 16 from the
+// column.
+void print_prompt_box(dos::Platform& platform, std::span<const std::string_view> lines, int col);
 
 }  // namespace crumb

@@ -44,4 +44,6 @@ bool tab_to(dos::Platform& p, int col) {
   return false;
 }
 
+bool is_yes(const dos::Key& key) { return key == "Y" || key == "y"; }
+
 }  // namespace crumb

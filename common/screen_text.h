@@ -28,6 +28,9 @@ void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piec
 // dropped. Returns the key as typed.
 dos::Key wait_for_key(dos::Platform& p, std::string_view offered);
 
+// Y or y.
+bool is_yes(const dos::Key& key);
+
 // The next key that types a character; arrows and the other extended keys
 // are passed over.
 dos::Key typed_key(dos::Platform& p);

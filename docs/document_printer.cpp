@@ -9,7 +9,6 @@ namespace crumb {
 
 namespace {
 
-constexpr int kLineRows[] = {12, 14, 16};
 constexpr int kPrintColumn = 12;
 
 constexpr std::string_view kPrintingLines[] = {
@@ -21,12 +20,6 @@ constexpr std::string_view kClosingLines[] = {
     "          Loading Main Program Module ",
     "                    Please hold on...........       ",
 };
-
-template <size_t N>
-void box_with_lines(dos::Platform& p, const std::string_view (&lines)[N], int col) {
-  print_prompt_box(p);
-  for (size_t i = 0; i < N; ++i) print_at(p, kLineRows[i], col, lines[i]);
-}
 
 // True when Esc is waiting; any other key waiting is dropped.
 bool esc_pressed(dos::Platform& p) { return p.key_waiting() && p.inkey() == dos::key_esc; }
@@ -45,13 +38,13 @@ void print_lines(dos::Platform& p, TextDocument document) {
 }  // namespace
 
 void print_document(dos::Platform& p, const DocumentPrintout& printout) {
-  box_with_lines(p, printout.prompt_lines, 12);
+  print_prompt_box(p, printout.prompt_lines, 12);
   if (wait_for_key(p, " \x1b") == " ") {
-    box_with_lines(p, kPrintingLines, 12);
+    print_prompt_box(p, kPrintingLines, 12);
     p.present();  // the printing box stands while the printout goes out
     print_lines(p, printout.document);
   }
-  box_with_lines(p, kClosingLines, 14);
+  print_prompt_box(p, kClosingLines, 14);
   p.switch_program("ovenhall");
 }
 

@@ -1,5 +1,6 @@
 #include "docs/document_reader.h"
 
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -13,16 +14,16 @@ namespace {
 // The reader's pages in order: the contents page, then the chapters' pages
 // chapter after chapter, then the closing page.
 constexpr int kChapterPages[] = {9, 5, 7, 4};
-constexpr int kChapters = 4;
+constexpr int kChapters = static_cast<int>(std::size(kChapterPages));
 constexpr int kContentsPage = 0;
-constexpr int kClosingPage = 1 + 9 + 5 + 7 + 4;
 constexpr int kPageTop = 5;
 
-int first_page_of(int chapter) {
+constexpr int first_page_of(int chapter) {
   int page = 1;
   for (int c = 1; c < chapter; ++c) page += kChapterPages[c - 1];
   return page;
 }
+constexpr int kClosingPage = first_page_of(kChapters + 1);
 
 // What the reader goes on with. A jump replaces the sequence in progress,
 // so the program runs as one loop over these and nothing piles up.

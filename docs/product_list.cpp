@@ -49,7 +49,7 @@ void show_product_list(dos::Platform& p) {
   for (Page page : {Page::products_1, Page::products_2, Page::ordering}) show_page(list, page);
   list.prompt_mode = kNoWait;
   show_page(list, Page::question);
-  if (const dos::Key answer = wait_for_key(p, "YyNn"); answer == "Y" || answer == "y") {
+  if (is_yes(wait_for_key(p, "YyNn"))) {
     show_page(list, Page::align);
     wait_for_key(p, " ");
     show_page(list, Page::printing);

@@ -102,8 +102,7 @@ bool convert_once(dos::Platform& p) {
   const float result = convert_amount(from, to, amount);
   print_at(p, 14, column_for((72 - t) / 2), one_decimal_form(result) + " " + std::string(to_word));
   print_at(p, 19, 15, "Would you like to perform another conversion ? (Y/N)");
-  const dos::Key answer = wait_for_key(p, "YyNn");
-  return answer == "Y" || answer == "y";
+  return is_yes(wait_for_key(p, "YyNn"));
 }
 
 }  // namespace

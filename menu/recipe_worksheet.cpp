@@ -20,6 +20,15 @@ constexpr std::string_view kFractionLines[] = {
     "           .33 = 1/3      .75 = 3/4 ",
 };
 constexpr int kWritingLines = 22;
+constexpr std::string_view kAlignLines[] = {
+    "          Align Top of Paper .......",
+    "                    Press Space Bar..........       ",
+    "                         ESC to abort printing.",
+};
+constexpr std::string_view kPrintingLines[] = {
+    "          Printing in progress......",
+    "                    Please hold on...........       ",
+};
 
 // A rule across the whole line: the printer ends it at column 80, and the
 // line end after it leaves an empty line below.
@@ -84,14 +93,9 @@ Printout worksheet() {
 }  // namespace
 
 void print_recipe_worksheet(dos::Platform& p) {
-  print_prompt_box(p);
-  print_at(p, 12, 12, "          Align Top of Paper .......");
-  print_at(p, 14, 12, "                    Press Space Bar..........       ");
-  print_at(p, 16, 12, "                         ESC to abort printing.");
+  print_prompt_box(p, kAlignLines, 12);
   if (wait_for_key(p, " \x1b") == dos::key_esc) return;
-  print_prompt_box(p);
-  print_at(p, 12, 12, "          Printing in progress......");
-  print_at(p, 14, 12, "                    Please hold on...........       ");
+  print_prompt_box(p, kPrintingLines, 12);
   p.present();  // the printing box stands while the worksheet goes out
   Printout out = worksheet();
   send_printout(p, out);

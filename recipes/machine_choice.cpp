@@ -68,7 +68,7 @@ void choose_machine(dos::Platform& p, const BackdropColours& colours, MachineCho
   print_at(p, 10, 28, "Do you want the recipe in the ");
   print_at(p, 12, 28, choice.make + " format?");
   print_pieces(p, 20, 39, {{Colour::red, "(Y/N)"}});
-  if (const dos::Key k = wait_for_key(p, "YyNn"); k == "Y" || k == "y") return;
+  if (is_yes(wait_for_key(p, "YyNn"))) return;
 
   draw_loaf_backdrop(p, colours);
   draw_title(p);

@@ -32,7 +32,7 @@ bool paper_out_question(RecipeProgram& program) {
   show_escape_hint(p);
   const dos::Key k = wait_for_key(p, dos::key_esc + "NnYy");
   if (k == dos::key_esc) return false;
-  if (k == "Y" || k == "y") {
+  if (is_yes(k)) {
     Printout out;
     print_command_line(out,
                        "\x1b"
@@ -119,7 +119,7 @@ bool view_another_recipe(RecipeProgram& program) {
   for (;;) {
     const dos::Key k = p.wait_key();
     if (k == "N" || k == "n") return false;
-    if (k == "Y" || k == "y") {
+    if (is_yes(k)) {
       show(p, 20, 20, Colour::black, "         Loading  Files......");
       p.present();  // seen while the next run reads its files
       return true;

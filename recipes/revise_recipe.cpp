@@ -102,10 +102,7 @@ void add_ingredient(RecipeProgram& program, const std::string& name) {
   line.ingredient_class = ask_class(program, name, line.ingredient_name, kClassField, 30);
 }
 
-bool yes_key(dos::Platform& p) {
-  const dos::Key k = wait_for_key(p, "YyNn");
-  return k == "Y" || k == "y";
-}
+bool yes_key(dos::Platform& p) { return is_yes(wait_for_key(p, "YyNn")); }
 
 void add_ingredients(RecipeProgram& program, const std::string& name) {
   dos::Platform& p = program.platform;

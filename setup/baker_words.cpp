@@ -19,4 +19,9 @@ std::string_view capacity_words(float pounds) {
   return {};
 }
 
+std::string have_sentence(std::string_view answer, std::string_view article, std::string_view what) {
+  return std::string(answer == "yes" ? "You DO have " : "You DO NOT have ") + std::string(article) +
+         std::string(what);
+}
+
 }  // namespace crumb

@@ -2,6 +2,7 @@
 // answers read back, and the capacity of a machine named in full.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace crumb {
@@ -16,6 +17,10 @@ bool means_no(std::string_view answer);
 // A handedness answer: exactly "L" or "l", "R" or "r".
 bool means_left(std::string_view answer);
 bool means_right(std::string_view answer);
+
+// "You DO have " (for a stored "yes") or "You DO NOT have ", the article
+// and what the machine has.
+std::string have_sentence(std::string_view answer, std::string_view article, std::string_view what);
 
 // The loaf capacities in key order (key n is entry n - 1), each with its
 // words; 1.25 and 1.5 are written with the glyph of a quarter and a half.

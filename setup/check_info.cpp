@@ -2,7 +2,6 @@
 // Its sentences are worded a little apart from the reply page's.
 #include <string>
 
-#include "common/basic_round.h"
 #include "common/key_hints.h"
 #include "common/screen_text.h"
 #include "common/setup_records.h"
@@ -29,9 +28,8 @@ void show_baker_page(SetupProgram& program, const Records& r) {
   if (person.first_name.empty()) {
     print_at(p, 4, 20, "You have not entered any Personal Info.");
   } else {
-    // Centred in halves, rounded to the even column.
     const std::string line = person.first_name + "  of : " + person.city;
-    print_centred_line(p, 4, basic_round(40 - static_cast<double>(line.size()) / 2), line);
+    print_centred_line(p, 4, centred_column(line.size()), line);
   }
   print_at(p, 6, 11, std::string(60, '~'));
   print_at(p, 7, 11, std::string(60, '~'));
@@ -65,12 +63,8 @@ void show_machine_page(SetupProgram& program, const Records& r) {
   print_at(p, 11, 20, "Capacity :");
   if (const std::string_view words = capacity_words(m.capacity_lb); !words.empty())
     print_at(p, 11, 30, "  " + std::string(words));
-  print_at(p, 13, 20,
-           std::string(m.dough_cycle == "yes" ? "You DO have a " : "You DO NOT have a ") +
-               "Dough (knead only) Cycle");
-  print_at(p, 15, 20,
-           std::string(m.raisin_signal == "yes" ? "You DO have an " : "You DO NOT have an ") +
-               "Add Additional (raisins) signal");
+  print_at(p, 13, 20, have_sentence(m.dough_cycle, "a ", "Dough (knead only) Cycle"));
+  print_at(p, 15, 20, have_sentence(m.raisin_signal, "an ", "Add Additional (raisins) signal"));
   print_at(p, 17, 20, "Bread pan :");
   if (m.pan_type == "solid") print_at(p, 17, 33, "Solid bottom ");
   if (m.pan_type == "hole") print_at(p, 17, 33, "Hole in bottom ");

@@ -30,8 +30,6 @@ void begin_screen(SetupProgram& program) {
   print_at(program.platform, 6, 25, std::string(29, '~'));
 }
 
-bool is_yes(const dos::Key& k) { return k == "Y" || k == "y"; }
-
 // Screens A and B: the make from the list, or the brand typed for Other.
 void ask_make(SetupProgram& program, MachineInfo& m) {
   dos::Platform& p = program.platform;
@@ -96,10 +94,6 @@ void ask_features(SetupProgram& program, MachineInfo& m) {
   m.pan_type = pan == "S" || pan == "s" ? "solid" : "hole";
 }
 
-void print_have(dos::Platform& p, int row, const std::string& answer, const char* article, const char* what) {
-  print_at(p, row, 20, std::string(answer == "yes" ? "You DO have " : "You DO NOT have ") + article + what);
-}
-
 // Screen D: A to C shown back; Y goes on.
 bool confirm_features(SetupProgram& program, const MachineInfo& m) {
   dos::Platform& p = program.platform;
@@ -109,8 +103,8 @@ bool confirm_features(SetupProgram& program, const MachineInfo& m) {
   print_at(p, 12, 20, m.make + " Bread Machine");
   print_at(p, 14, 20, "Capacity : ");
   print_at(p, 14, 30, "   " + std::string(capacity_words(m.capacity_lb)));
-  print_have(p, 16, m.dough_cycle, "a ", "Dough (knead only) Cycle");
-  print_have(p, 18, m.raisin_signal, "an ", "Add Additional (raisins) signal");
+  print_at(p, 16, 20, have_sentence(m.dough_cycle, "a ", "Dough (knead only) Cycle"));
+  print_at(p, 18, 20, have_sentence(m.raisin_signal, "an ", "Add Additional (raisins) signal"));
   print_at(p, 20, 20, "Bread pan :");
   print_at(p, 20, 33, m.pan_type == "solid" ? "(S)olid bottom" : "(H)ole in bottom");
   print_pieces(

@@ -2,7 +2,6 @@
 // once, then the reply page that talks back from the answers.
 #include <string>
 
-#include "common/basic_round.h"
 #include "common/key_hints.h"
 #include "common/screen_text.h"
 #include "common/setup_records.h"
@@ -73,10 +72,6 @@ PersonalInfo fill_in_form(dos::Platform& p) {
   p.color(Colour::black, Colour::light_grey);
   return info;
 }
-
-// The centring columns are worked out in halves and rounded to the even
-// column, as every centred line of the reply page is.
-int centred_column(size_t length) { return basic_round(40 - static_cast<double>(length) / 2); }
 
 void show_reply_page(SetupProgram& program, const PersonalInfo& info) {
   dos::Platform& p = program.platform;
