@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/screen_text.h"
+#include "tests/support/error_screen.h"
 #include "tests/support/kitchen.h"
 #include "tests/support/run_to_end.h"
 
@@ -23,10 +24,7 @@ namespace {
 // At each of the error screen's pauses: the number shown.
 std::vector<int> numbers_shown(const dos::ScriptedPlatform& p) {
   std::vector<int> numbers;
-  for (const dos::Video& v : p.at_pause)
-    numbers.push_back(dos::video_text(v, 16, 28, 22) == "The Error number is : "
-                          ? std::stoi(dos::video_text(v, 16, 50, 5))
-                          : -1);
+  for (const dos::Video& v : p.at_pause) numbers.push_back(crumb::test::error_number_shown(v));
   return numbers;
 }
 
@@ -121,14 +119,14 @@ TEST(TaskProgram, EachWayThroughTheFrame) {
       EXPECT_EQ(p.text(2, 3, 7), "bye now");
       EXPECT_EQ(p.text(4, 5, 7), "see you");
       EXPECT_NE(p.text(3, 5, 9), "task page");
-      EXPECT_NE(p.text(12, 28, 26), "An ERROR has occurred.....");
+      EXPECT_NE(p.text(12, 28, 26), crumb::test::kErrorLine);
       EXPECT_EQ(p.video().at(1, 1), corner(c.at_end));
     } else if (c.shown.empty()) {
       // Straight to the hub: the task's last page stays.
       EXPECT_EQ(p.text(3, 5, 9), "task page");
     } else {
       // Straight to the hub from the error screen, which stays.
-      EXPECT_EQ(p.text(12, 28, 26), "An ERROR has occurred.....");
+      EXPECT_EQ(p.text(12, 28, 26), crumb::test::kErrorLine);
       EXPECT_EQ(p.video().at(1, 1), corner(c.at_end));
     }
   }

@@ -10,6 +10,7 @@
 #include "tests/support/hub_screen.h"
 #include "tests/support/kitchen.h"
 #include "tests/support/paper_lines.h"
+#include "tests/support/prompt_box.h"
 #include "tests/support/run_to_end.h"
 #include "tests/support/screen.h"
 
@@ -43,18 +44,9 @@ const Program kPrograms[] = {
       "                        ESC to abort printing."}},
 };
 
-// The box's inner rows 9 to 20 from column 11: the given rows hold their
-// texts from the column, every other inner row is blank.
-void expect_box(const dos::Video& v, int col, std::vector<std::string> lines) {
-  EXPECT_EQ(dos::video_text(v, 8, 10, 60), "\xc9" + std::string(58, '\xcd') + "\xbb");
-  EXPECT_EQ(dos::video_text(v, 21, 10, 60), "\xc8" + std::string(58, '\xcd') + "\xbc");
-  lines.resize(3);
-  for (int r = 9; r <= 20; ++r) {
-    std::string inner(58, ' ');
-    if (r == 12 || r == 14 || r == 16)
-      inner.replace(col - 11, lines[(r - 12) / 2].size(), lines[(r - 12) / 2]);
-    EXPECT_EQ(dos::video_text(v, r, 10, 60), "\xba" + inner + "\xba") << "row " << r;
-  }
+// The prompt box with its texts from the column, and its colours.
+void expect_box(const dos::Video& v, int col, const std::vector<std::string>& lines) {
+  crumb::test::expect_prompt_box(v, col, lines);
   EXPECT_EQ(v.at(12, 11), (Cell{' ', Colour::bright_white, Colour::blue}));
   EXPECT_EQ(v.at(21, 69), (Cell{188, Colour::bright_white, Colour::blue}));
 }

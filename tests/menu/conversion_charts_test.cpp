@@ -7,10 +7,12 @@
 #include "menu/hub_program.h"
 #include "menu/hub_tools.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/paper_lines.h"
 #include "tests/support/run_to_end.h"
 #include "tests/support/screen.h"
 
 using crumb::test::Kitchen;
+using crumb::test::paper_lines;
 using crumb::test::returned;
 using crumb::test::run_to_end;
 using crumb::test::waiting;
@@ -246,15 +248,6 @@ const std::string kPrintout = R"(       WEIGHTS AND MEASURES :
 
 )";
 
-std::vector<std::string> printed_lines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(bytes.substr(start, end - start));
-  EXPECT_EQ(start, bytes.size()) << "a line not ended";
-  return lines;
-}
-
 std::string with_crlf(const std::string& text) {
   std::string out;
   for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
@@ -376,7 +369,8 @@ TEST(ConversionChartsOnPaper, PromptThenTheWholePrintout) {
   EXPECT_EQ(p.video().at(14, 27), (Cell{' ', Colour::red, Colour::light_grey}));
 
   EXPECT_EQ(p.printed, with_crlf(kPrintout));
-  const std::vector<std::string> lines = printed_lines(p.printed);
+  EXPECT_TRUE(p.printed.ends_with("\r\n")) << "a line not ended";
+  const std::vector<std::string> lines = paper_lines(p.printed);
   EXPECT_EQ(lines.size(), 131u);
   for (const std::string& line : lines) EXPECT_LT(line.size(), 79u) << line;  // never reaches column 80
   // Where the blocks of the printout begin and end.

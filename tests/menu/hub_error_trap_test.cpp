@@ -6,9 +6,13 @@
 
 #include "menu/hub_program.h"
 #include "menu/hub_windows.h"
+#include "tests/support/error_screen.h"
 #include "tests/support/kitchen.h"
 #include "tests/support/run_to_end.h"
 
+using crumb::test::kCheckPrinterLine;
+using crumb::test::kErrorLine;
+using crumb::test::kFileNotFoundLine;
 using crumb::test::Kitchen;
 using crumb::test::run_to_end;
 using dos::Cell;
@@ -17,9 +21,6 @@ using dos::video_text;
 
 namespace {
 const std::string kInside(48, ' ');
-const std::string kFirstLine = "An ERROR has occurred.....";
-const std::string kFileLine = "    ..... FILE not found!";
-const std::string kPrinterLine = "  .....CHECK your Printer!";
 
 // The inside of the red box, row r, columns 18 to 65.
 std::string inside(const dos::Video& v, int r) { return video_text(v, r, 18, 48); }
@@ -35,11 +36,11 @@ TEST(HubErrorTrap, OneMessageLinePerKindOfFailure) {
     std::string line;
   };
   const Case cases[] = {
-      {dos::file_not_found, 14, kFileLine},
-      {dos::out_of_paper, 14, kPrinterLine},
-      {21, 14, kPrinterLine},
-      {29, 14, kPrinterLine},
-      {dos::device_timeout, 14, kPrinterLine},
+      {dos::file_not_found, 14, kFileNotFoundLine},
+      {dos::out_of_paper, 14, kCheckPrinterLine},
+      {21, 14, kCheckPrinterLine},
+      {29, 14, kCheckPrinterLine},
+      {dos::device_timeout, 14, kCheckPrinterLine},
       {20, 16, "The Error number is :  20 "},
       {30, 16, "The Error number is :  30 "},
       {dos::disk_full, 16, "The Error number is :  61 "},
@@ -57,7 +58,7 @@ TEST(HubErrorTrap, OneMessageLinePerKindOfFailure) {
     EXPECT_EQ(p.paused_seconds, 2);
     for (int r = 10; r <= 17; ++r) {
       std::string want = kInside;
-      if (r == 12) want = line_at_28(kFirstLine);
+      if (r == 12) want = line_at_28(kErrorLine);
       if (r == c.row) want = line_at_28(c.line);
       EXPECT_EQ(inside(v, r), want) << "row " << r;
     }
@@ -128,8 +129,8 @@ TEST(HubErrorTrap, MissingProgramThenEnterInThePausePicksItemOneOfThatPullDown) 
   const dos::Video& v = p.at_pause[0];
   for (int r = 10; r <= 17; ++r) {
     std::string want = kInside;
-    if (r == 12) want = line_at_28(kFirstLine);
-    if (r == 14) want = line_at_28(kFileLine);
+    if (r == 12) want = line_at_28(kErrorLine);
+    if (r == 14) want = line_at_28(kFileNotFoundLine);
     EXPECT_EQ(inside(v, r), want) << "row " << r;
   }
 }
@@ -144,7 +145,7 @@ TEST(HubErrorTrap, ProgramHelpIsOutsideTheSuiteAndReturnsToInfo) {
   EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
   EXPECT_EQ(k.get("CHECK.NUM"), "0,0\r\n");
   ASSERT_EQ(p.at_pause.size(), 1u);
-  EXPECT_EQ(inside(p.at_pause[0], 14), line_at_28(kFileLine));
+  EXPECT_EQ(inside(p.at_pause[0], 14), line_at_28(kFileNotFoundLine));
   EXPECT_EQ(p.paused_seconds, 2);
   // The menu again, on Info with item 1 highlighted.
   EXPECT_EQ(p.video().at(4, 5), (Cell{' ', Colour::light_cyan, Colour::red}));

@@ -10,6 +10,7 @@
 #include "tests/support/hub_screen.h"
 #include "tests/support/kitchen.h"
 #include "tests/support/paper_lines.h"
+#include "tests/support/prompt_box.h"
 #include "tests/support/run_to_end.h"
 #include "tests/support/screen.h"
 
@@ -79,17 +80,9 @@ std::vector<std::string> expected_worksheet() {
   return l;
 }
 
-// The prompt box's inner rows 9 to 20: the given rows hold their texts
-// from column 12, the others are blank.
-void expect_box(const dos::Video& v, std::vector<std::string> lines) {
-  EXPECT_EQ(dos::video_text(v, 8, 10, 60), "\xc9" + std::string(58, '\xcd') + "\xbb");
-  EXPECT_EQ(dos::video_text(v, 21, 10, 60), "\xc8" + std::string(58, '\xcd') + "\xbc");
-  lines.resize(3);
-  for (int r = 9; r <= 20; ++r) {
-    std::string inner(58, ' ');
-    if (r == 12 || r == 14 || r == 16) inner.replace(1, lines[(r - 12) / 2].size(), lines[(r - 12) / 2]);
-    EXPECT_EQ(dos::video_text(v, r, 10, 60), "\xba" + inner + "\xba") << "row " << r;
-  }
+// The prompt box with its texts from column 12, and a letter's colours.
+void expect_box(const dos::Video& v, const std::vector<std::string>& lines) {
+  crumb::test::expect_prompt_box(v, 12, lines);
   EXPECT_EQ(v.at(14, 32), (Cell{'P', Colour::bright_white, Colour::blue}));
 }
 

@@ -5,18 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <initializer_list>
-#include <map>
 
 #include "tests/support/kitchen.h"
 #include "tests/support/run_to_end.h"
+#include "tests/support/screen.h"
+#include "tests/support/typed_answers.h"
 
 using dos::Cell;
 using dos::Colour;
 
+using crumb::test::coloured;
 using crumb::test::Ending;
 using crumb::test::Kitchen;
 using crumb::test::switched_to;
+using crumb::test::typed_answers;
 using crumb::test::waiting;
 
 namespace {
@@ -24,15 +26,10 @@ namespace {
 constexpr char kPauseRunsOut = '\x01';
 constexpr char kList[] = "2\r\n\"Whole Wheat\"\r\n\"Rye\"\r\n";
 
-// Answers typed one after another, each ended by Enter.
-std::string answers(std::initializer_list<std::string_view> typed) {
-  std::string keys;
-  for (std::string_view t : typed) keys += std::string(t) + "\r";
-  return keys;
-}
-
 // After the name: one ingredient, class 2, 1 cup, no notes, 1 pound.
-std::string one_flour_recipe() { return answers({"flour", "", "2", "1", "3"}) + " " + answers({""}) + "1 "; }
+std::string one_flour_recipe() {
+  return typed_answers({"flour", "", "2", "1", "3"}) + " " + typed_answers({""}) + "1 ";
+}
 
 struct Entry {
   Kitchen kitchen;
@@ -61,20 +58,7 @@ struct Entry {
   }
   std::string typed;
   std::string at(int row, int col, int len) const { return p.text(row, col, len); }
-  // Every file of the kitchen, by name, byte for byte.
-  std::map<std::string, std::string> files() const {
-    std::map<std::string, std::string> all;
-    for (const auto& e : std::filesystem::directory_iterator(kitchen.dir()))
-      all[e.path().filename().string()] = kitchen.get(e.path().filename().string());
-    return all;
-  }
 };
-
-bool coloured(const dos::Video& v, int row, int col, int len, int fg, int bg) {
-  for (int c = col; c < col + len; ++c)
-    if (v.at(row, c).fg != fg || v.at(row, c).bg != bg % 8) return false;
-  return true;
-}
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
@@ -84,11 +68,11 @@ TEST(EnterRecipe, WritesTheRecipeFileAndThenTheListAfterTheClosingSpace) {
   Entry e;
   // A class of 17, 2.5 and an empty one stored as typed; a quote in a name
   // and in a note, a comma and leading blanks in a note, kept.
-  const std::string keys = answers({"Honey Oat", "water", "honey", "\"00\" flour", "salt", ""}) +
-                           answers({"9", "17", "2.5", ""}) +
-                           answers({"1.25", "3", "2", "2", "3", "3", ".5", "1"}) + " " +
-                           answers({"Mix well, then rest.", "  Bake on \"basic\" cycle", ""}) + "3";
-  const auto before = e.files();
+  const std::string keys = typed_answers({"Honey Oat", "water", "honey", "\"00\" flour", "salt", ""}) +
+                           typed_answers({"9", "17", "2.5", ""}) +
+                           typed_answers({"1.25", "3", "2", "2", "3", "3", ".5", "1"}) + " " +
+                           typed_answers({"Mix well, then rest.", "  Bake on \"basic\" cycle", ""}) + "3";
+  const auto before = e.kitchen.files();
   bool checked = false;
   e.p.when_keys_left(1, [&] {
     // The closing screen, and nothing written yet.
@@ -99,7 +83,7 @@ TEST(EnterRecipe, WritesTheRecipeFileAndThenTheListAfterTheClosingSpace) {
     EXPECT_TRUE(coloured(e.p.video(), 19, 25, 6, Colour::black, Colour::light_grey));
     EXPECT_TRUE(coloured(e.p.video(), 19, 31, 11, Colour::blue, Colour::magenta));
     EXPECT_TRUE(coloured(e.p.video(), 19, 42, 14, Colour::black, Colour::light_grey));
-    EXPECT_EQ(e.files(), before);
+    EXPECT_EQ(e.kitchen.files(), before);
     checked = true;
   });
   // The short pause runs out before the closing screen takes its key.
@@ -126,9 +110,9 @@ TEST(EnterRecipe, WritesTheRecipeFileAndThenTheListAfterTheClosingSpace) {
 
 TEST(EnterRecipe, NameScreenAndAnEmptyNameLeavingWithoutWriting) {
   Entry e;
-  const auto before = e.files();
+  const auto before = e.kitchen.files();
   EXPECT_EQ(e.run("\r"), switched_to("ovenhall"));
-  EXPECT_EQ(e.files(), before);
+  EXPECT_EQ(e.kitchen.files(), before);
   const dos::Video& v = e.p.at_key.back();
   EXPECT_EQ(dos::video_text(v, 5, 32, 17), "Enter Your Recipe");
   EXPECT_EQ(dos::video_text(v, 6, 32, 17), std::string(17, '~'));
@@ -150,8 +134,8 @@ TEST(EnterRecipe, IngredientGridFillsTwoColumnsAndBlanksAfterTheTwentieth) {
   // column, rows 13 to 22, typed from columns 16 and 46.
   for (int k : {1, 10, 11, 19, 20, 21, 30, 31, 39}) {
     Entry e;
-    std::string keys = answers({"Grid"});
-    for (int n = 1; n <= k; ++n) keys += answers({"n" + std::to_string(n)});
+    std::string keys = typed_answers({"Grid"});
+    for (int n = 1; n <= k; ++n) keys += typed_answers({"n" + std::to_string(n)});
     ASSERT_EQ(e.run(keys), waiting) << k;
     EXPECT_EQ(e.at(8, 15, 17), "Recipe for : Grid");
     EXPECT_EQ(e.at(10, 15, 32), "Enter ingredients - NOT amounts.");
@@ -177,8 +161,8 @@ TEST(EnterRecipe, IngredientGridFillsTwoColumnsAndBlanksAfterTheTwentieth) {
 
 TEST(EnterRecipe, TheFortiethNameEndsTheNamesScreen) {
   Entry e;
-  std::string keys = answers({"Forty"});
-  for (int n = 1; n <= 40; ++n) keys += answers({"n" + std::to_string(n)});
+  std::string keys = typed_answers({"Forty"});
+  for (int n = 1; n <= 40; ++n) keys += typed_answers({"n" + std::to_string(n)});
   ASSERT_EQ(e.run(keys), waiting);
   // No 41st field: the class screen asks for the first name's class.
   EXPECT_EQ(e.at(8, 15, 24), "Categorize ingredient : ");
@@ -186,8 +170,8 @@ TEST(EnterRecipe, TheFortiethNameEndsTheNamesScreen) {
   EXPECT_TRUE(coloured(e.p.video(), 10, 15, 30, Colour::brown, Colour::blue));
 
   std::string rest;
-  for (int n = 1; n <= 40; ++n) rest += answers({"1"});
-  for (int n = 1; n <= 40; ++n) rest += answers({"1", "1"});
+  for (int n = 1; n <= 40; ++n) rest += typed_answers({"1"});
+  for (int n = 1; n <= 40; ++n) rest += typed_answers({"1", "1"});
   EXPECT_EQ(e.run(rest + " \r1 "), switched_to("ovenhall"));
   const std::string file = e.kitchen.get("FORT.BRD");
   EXPECT_EQ(file.substr(0, 8), "40,0,1\r\n");
@@ -201,14 +185,15 @@ TEST(EnterRecipe, NoIngredientsPassTheClassAndAmountScreensToTheNotes) {
     on_notes = e.at(12, 15, 14) == "Recipe Notes :" &&
                e.at(15, 14, 42) == "In this space you will enter recipe notes.";
   });
-  EXPECT_EQ(e.run(answers({"Bare", ""}) + " " + answers({"note", ""}) + "1 "), switched_to("ovenhall"));
+  EXPECT_EQ(e.run(typed_answers({"Bare", ""}) + " " + typed_answers({"note", ""}) + "1 "),
+            switched_to("ovenhall"));
   EXPECT_TRUE(on_notes);
   EXPECT_EQ(e.kitchen.get("BARE.BRD"), "0,1,1\r\n\"note\"\r\n");
 }
 
 TEST(EnterRecipe, ClassAndAmountScreens) {
   Entry e;
-  ASSERT_EQ(e.run(answers({"Two", "flour", "salt", ""})), waiting);
+  ASSERT_EQ(e.run(typed_answers({"Two", "flour", "salt", ""})), waiting);
   EXPECT_EQ(e.at(12, 15, 21), "This ingredient is : ");
   EXPECT_TRUE(coloured(e.p.video(), 12, 40, 4, Colour::brown, Colour::blue));
   EXPECT_EQ(e.at(14, 15, 9), "1.  Yeast");
@@ -218,7 +203,7 @@ TEST(EnterRecipe, ClassAndAmountScreens) {
   EXPECT_EQ(e.at(21, 15, 16), "8.  Dry ( sugar)");
   EXPECT_EQ(e.at(21, 39, 20), "16.  Whole (add end)");
 
-  ASSERT_EQ(e.run(answers({"2", "3"})), waiting);
+  ASSERT_EQ(e.run(typed_answers({"2", "3"})), waiting);
   EXPECT_EQ(e.at(8, 15, 37), "Enter amount then choose measure   : ");
   EXPECT_EQ(e.at(9, 15, 36), "(use : .125, .25, .33, .5, .66, .75)");
   EXPECT_EQ(e.at(10, 15, 30), " flour" + blanks(24));
@@ -269,7 +254,7 @@ TEST(EnterRecipe, FeedbackLineShowsHalvesQuartersAndThreeQuarters) {
   };
   for (const Case& c : cases) {
     Entry e;
-    ASSERT_EQ(e.run(answers({"Feed", "flour", "salt", "", "2", "3", c.amount, c.key})), waiting);
+    ASSERT_EQ(e.run(typed_answers({"Feed", "flour", "salt", "", "2", "3", c.amount, c.key})), waiting);
     std::string want = c.line;
     want.resize(30, ' ');
     EXPECT_EQ(e.at(22, 28, 30), want) << c.amount;
@@ -290,11 +275,11 @@ TEST(EnterRecipe, MeasureKeysStoreSingularOrPluralByTheAmount) {
       {"2", "x", ""},       {"2", "12", ""},     {"2", "", ""},           {"", "3", "cup"},
       {"abc", "3", "cup"},  {"1/2", "3", "cup"},
   };
-  std::string keys = answers({"Keys"});
-  for (size_t i = 0; i < std::size(cases); ++i) keys += answers({"m" + std::to_string(i)});
-  keys += answers({""});
-  for (size_t i = 0; i < std::size(cases); ++i) keys += answers({"2"});
-  for (const Case& c : cases) keys += answers({c.amount, c.key});
+  std::string keys = typed_answers({"Keys"});
+  for (size_t i = 0; i < std::size(cases); ++i) keys += typed_answers({"m" + std::to_string(i)});
+  keys += typed_answers({""});
+  for (size_t i = 0; i < std::size(cases); ++i) keys += typed_answers({"2"});
+  for (const Case& c : cases) keys += typed_answers({c.amount, c.key});
   Entry e;
   ASSERT_EQ(e.run(keys + " \r2 "), switched_to("ovenhall"));
   std::string want = std::to_string(std::size(cases)) + ",0,1.25\r\n";
@@ -305,8 +290,8 @@ TEST(EnterRecipe, MeasureKeysStoreSingularOrPluralByTheAmount) {
 
 TEST(EnterRecipe, TenNoteLinesFillTheAreaAndTheLoafSizeFollows) {
   Entry e;
-  std::string keys = answers({"Notes", ""}) + " ";
-  for (int j = 1; j <= 10; ++j) keys += answers({"note " + std::to_string(j) + ", as typed"});
+  std::string keys = typed_answers({"Notes", ""}) + " ";
+  for (int j = 1; j <= 10; ++j) keys += typed_answers({"note " + std::to_string(j) + ", as typed"});
   bool checked = false;
   e.p.when_keys_left(1, [&] {
     // Before the tenth line's Enter: ten lines on rows 14 to 23.
@@ -326,7 +311,7 @@ TEST(EnterRecipe, TenNoteLinesFillTheAreaAndTheLoafSizeFollows) {
 
 TEST(EnterRecipe, NotesScreenWaitsForSpaceBeforeTheLines) {
   Entry e;
-  ASSERT_EQ(e.run(answers({"Wait", ""}) + "x\r"), waiting);
+  ASSERT_EQ(e.run(typed_answers({"Wait", ""}) + "x\r"), waiting);
   EXPECT_EQ(e.at(8, 22, 39), "In the space provided below, enter any ");
   EXPECT_EQ(e.at(9, 22, 38), "instructions or notes for this recipe.");
   EXPECT_EQ(e.at(10, 22, 36), "(Press <ENTER> \x11\xc4\xd9 after each line.)");
@@ -346,7 +331,7 @@ TEST(EnterRecipe, LoafSizeTakesOnlyTheFourKeysAndPausesBriefly) {
   const float sizes[] = {1, 1.25f, 1.5f, 2};
   for (int key = 1; key <= 4; ++key) {
     Entry e;
-    ASSERT_EQ(e.run(answers({"Size", ""}) + " \r0 5a\r" + std::to_string(key)), waiting);
+    ASSERT_EQ(e.run(typed_answers({"Size", ""}) + " \r0 5a\r" + std::to_string(key)), waiting);
     // The key alone on its screen, for a pause of a few tens of
     // milliseconds that the closing screen follows.
     ASSERT_FALSE(e.p.at_pause.empty());
@@ -386,9 +371,9 @@ TEST(EnterRecipe, NamesWhoseFileIsTakenOrImpossibleAreRefusedAndAskedAgain) {
   };
   for (const Case& c : cases) {
     Entry e(c.list);
-    const auto before = e.files();
-    EXPECT_EQ(e.run(answers({c.name, ""})), switched_to("ovenhall")) << c.name;
-    EXPECT_EQ(e.files(), before) << c.name;
+    const auto before = e.kitchen.files();
+    EXPECT_EQ(e.run(typed_answers({c.name, ""})), switched_to("ovenhall")) << c.name;
+    EXPECT_EQ(e.kitchen.files(), before) << c.name;
     // Asked again: the refusal in one line, the field empty.
     const dos::Video& v = e.p.at_key.back();
     std::string want = c.refusal;
@@ -400,7 +385,7 @@ TEST(EnterRecipe, NamesWhoseFileIsTakenOrImpossibleAreRefusedAndAskedAgain) {
   }
   // A refused name, then one the list takes.
   Entry e;
-  ASSERT_EQ(e.run(answers({"Rye", "Harvest"})), waiting);
+  ASSERT_EQ(e.run(typed_answers({"Rye", "Harvest"})), waiting);
   EXPECT_EQ(e.at(8, 15, 20), "Recipe for : Harvest");
   EXPECT_EQ(e.run(one_flour_recipe()), switched_to("ovenhall"));
   EXPECT_EQ(e.kitchen.get("HARV.BRD"), "1,0,1\r\n\"flour\",2,\"1\",\"cup\"\r\n");
@@ -419,9 +404,9 @@ TEST(EnterRecipe, ANameListThatCannotBeReadEndsOnTheErrorScreen) {
       e.kitchen.put("BREAD.NAM", c.list);
     else
       e.kitchen.remove("BREAD.NAM");
-    const auto before = e.files();
-    EXPECT_EQ(e.run(answers({"Loaf"})), switched_to("ovenhall"));
-    EXPECT_EQ(e.files(), before);
+    const auto before = e.kitchen.files();
+    EXPECT_EQ(e.run(typed_answers({"Loaf"})), switched_to("ovenhall"));
+    EXPECT_EQ(e.kitchen.files(), before);
     ASSERT_EQ(e.p.at_pause.size(), 1u);
     EXPECT_EQ(dos::video_text(e.p.at_pause[0], 16, 28, 25),
               "The Error number is :  " + std::to_string(c.error));
@@ -433,7 +418,7 @@ TEST(EnterRecipe, ARecipeFileThatCannotBeWrittenLeavesTheListAsItWas) {
   // A directory where the recipe file would go: its replacement fails.
   std::filesystem::create_directory(e.kitchen.dir() + "/OATS.BRD");
   const std::string list = e.kitchen.get("BREAD.NAM");
-  EXPECT_EQ(e.run(answers({"Oats"}) + one_flour_recipe()), switched_to("ovenhall"));
+  EXPECT_EQ(e.run(typed_answers({"Oats"}) + one_flour_recipe()), switched_to("ovenhall"));
   ASSERT_FALSE(e.p.at_pause.empty());
   EXPECT_EQ(dos::video_text(e.p.at_pause.back(), 12, 28, 26), "An ERROR has occurred.....");
   EXPECT_EQ(e.kitchen.get("BREAD.NAM"), list);

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "recipes/recipe_program.h"
+#include "tests/support/error_screen.h"
 #include "tests/support/kitchen.h"
 #include "tests/support/run_to_end.h"
 
 using dos::Colour;
 
+using crumb::test::kCheckPrinterLine;
+using crumb::test::kErrorLine;
+using crumb::test::kFileNotFoundLine;
 using crumb::test::Kitchen;
 
 using crumb::test::run_to_end;
@@ -27,7 +31,7 @@ TEST(RecipeStart, ErrorScreenForEachFailure) {
     const char* number;
   };
   const Case cases[] = {
-      {nullptr, "    ..... FILE not found!", " 53 "},
+      {nullptr, kFileNotFoundLine.c_str(), " 53 "},
       {"", "", " 62 "},
       {"0,0\r\n", "", " 0 "},
       {"1,14\r\n", "", " 0 "},
@@ -40,7 +44,7 @@ TEST(RecipeStart, ErrorScreenForEachFailure) {
     EXPECT_EQ(run_to_end(crumb::run_recipe_task, p), switched_to("ovenhall"));
     ASSERT_EQ(p.at_pause.size(), 1u);
     const auto at_pause = dos::video_rows(p.at_pause[0]);
-    EXPECT_EQ(at_pause[11].substr(27, 26), "An ERROR has occurred.....");
+    EXPECT_EQ(at_pause[11].substr(27, 26), kErrorLine);
     if (*c.row14) {
       EXPECT_EQ(at_pause[13].substr(27, 25), c.row14);
     } else {
@@ -60,17 +64,15 @@ TEST(RecipeStart, ErrorScreenForEachFailure) {
 TEST(RecipeStart, Row14ByErrorNumber) {
   // The file line for 53 alone, the printer line for 21 to 29, else the
   // backdrop.
-  const std::string kFile = "    ..... FILE not found!";
-  const std::string kPrinter = "  .....CHECK your Printer!";
   struct Case {
     int number;
     std::string row14;
   };
-  const Case cases[] = {{dos::file_not_found, kFile},
+  const Case cases[] = {{dos::file_not_found, kFileNotFoundLine},
                         {20, ""},
-                        {21, kPrinter},
-                        {dos::out_of_paper, kPrinter},
-                        {29, kPrinter},
+                        {21, kCheckPrinterLine},
+                        {dos::out_of_paper, kCheckPrinterLine},
+                        {29, kCheckPrinterLine},
                         {30, ""},
                         {dos::subscript_range, ""},
                         {dos::bad_file_name, ""}};
@@ -106,5 +108,5 @@ TEST(RecipeStart, NoHubToReturnToEndsWithTheError) {
   EXPECT_EQ(run_to_end(crumb::run_recipe_task, p), crumb::test::failed_with(dos::file_not_found));
   // First the task's error (0), then the failed switch (53), then out.
   EXPECT_EQ(p.at_pause.size(), 2u);
-  EXPECT_EQ(trimmed(dos::video_rows(p.at_pause.back())[13].substr(27, 25)), "    ..... FILE not found!");
+  EXPECT_EQ(trimmed(dos::video_rows(p.at_pause.back())[13].substr(27, 25)), kFileNotFoundLine);
 }

@@ -4,30 +4,27 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <initializer_list>
-#include <map>
+#include <string>
 
 #include "tests/support/kitchen.h"
 #include "tests/support/run_to_end.h"
+#include "tests/support/screen.h"
+#include "tests/support/typed_answers.h"
 
 using dos::Cell;
 using dos::Colour;
 
+using crumb::test::coloured;
 using crumb::test::Ending;
 using crumb::test::Kitchen;
 using crumb::test::switched_to;
+using crumb::test::typed_answers;
 using crumb::test::waiting;
 
 namespace {
 
 const std::string kEsc = dos::key_esc;
 
-std::string answers(std::initializer_list<std::string_view> typed) {
-  std::string keys;
-  for (std::string_view t : typed) keys += std::string(t) + "\r";
-  return keys;
-}
 // Every answer of n ingredients' walk empty: amount, measure, name, class.
 std::string kept_ingredients(int n) {
   std::string keys;
@@ -72,19 +69,7 @@ struct Revision {
     return crumb::test::run_to_end(crumb::run_recipe_task, p);
   }
   std::string at(int row, int col, int len) const { return p.text(row, col, len); }
-  std::map<std::string, std::string> files() const {
-    std::map<std::string, std::string> all;
-    for (const auto& e : std::filesystem::directory_iterator(kitchen.dir()))
-      all[e.path().filename().string()] = kitchen.get(e.path().filename().string());
-    return all;
-  }
 };
-
-bool coloured(const dos::Video& v, int row, int col, int len, int fg, int bg) {
-  for (int c = col; c < col + len; ++c)
-    if (v.at(row, c).fg != fg || v.at(row, c).bg != bg % 8) return false;
-  return true;
-}
 
 }  // namespace
 
@@ -92,7 +77,8 @@ TEST(ReviseRecipe, EveryEmptyAnswerRewritesTheSameFile) {
   Revision r;
   // Gone before Esc: the rewrite brings it back, byte for byte.
   r.p.when_keys_left(1, [&] { r.kitchen.remove("PLAI.BRD"); });
-  EXPECT_EQ(r.run("1\r" + kept_ingredients(4) + " N" + answers({"", ""}) + kEsc), switched_to("ovenhall"));
+  EXPECT_EQ(r.run("1\r" + kept_ingredients(4) + " N" + typed_answers({"", ""}) + kEsc),
+            switched_to("ovenhall"));
   EXPECT_EQ(r.kitchen.get("PLAI.BRD"), kPlain);
   // The closing lines on the blue on brown backdrop.
   EXPECT_EQ(r.at(12, 20, 23), "Please hold on.........");
@@ -149,8 +135,9 @@ TEST(ReviseRecipe, TheMeasureKeepsItsFormUntilItsKeyIsTypedAgain) {
   };
   for (const Case& c : cases) {
     Revision r;
-    EXPECT_EQ(r.run("1\r" + answers({c.amount, c.measure, "", ""}) + kept_ingredients(3) + " N\r\r" + kEsc),
-              switched_to("ovenhall"));
+    EXPECT_EQ(
+        r.run("1\r" + typed_answers({c.amount, c.measure, "", ""}) + kept_ingredients(3) + " N\r\r" + kEsc),
+        switched_to("ovenhall"));
     const std::string file = r.kitchen.get("PLAI.BRD");
     EXPECT_EQ(file.substr(file.find("\r\n") + 2, c.line.size()), c.line) << c.amount << " " << c.measure;
   }
@@ -164,7 +151,7 @@ TEST(ReviseRecipe, ClassScreenKeepsTheClassOnZero) {
   for (const Case& c :
        {Case{"", "9"}, Case{"0", "9"}, Case{"17", "17"}, Case{"2.5", "2.5"}, Case{"1", "1"}}) {
     Revision r;
-    EXPECT_EQ(r.run("1\r" + answers({"", "", "", c.answer}) + kept_ingredients(3) + " N\r\r" + kEsc),
+    EXPECT_EQ(r.run("1\r" + typed_answers({"", "", "", c.answer}) + kept_ingredients(3) + " N\r\r" + kEsc),
               switched_to("ovenhall"));
     const std::string file = r.kitchen.get("PLAI.BRD");
     const std::string line = ingredient("water", c.stored, "1", "cup");
@@ -192,8 +179,8 @@ TEST(ReviseRecipe, ChangedValuesAndNotesAreWrittenBack) {
   Revision r;
   // The second ingredient renamed, the first note kept (its comma with it),
   // the second retyped.
-  EXPECT_EQ(r.run("1\r" + kept_ingredients(1) + answers({".5", "2", "honey", "11"}) + kept_ingredients(2) +
-                  " N" + answers({"", "Bake light"}) + kEsc),
+  EXPECT_EQ(r.run("1\r" + kept_ingredients(1) + typed_answers({".5", "2", "honey", "11"}) +
+                  kept_ingredients(2) + " N" + typed_answers({"", "Bake light"}) + kEsc),
             switched_to("ovenhall"));
   EXPECT_EQ(r.kitchen.get("PLAI.BRD"),
             "4,2,1.5\r\n" + ingredient("water", "9", "1", "cup") + ingredient("honey", "11", ".5", "tbsp") +
@@ -247,15 +234,15 @@ TEST(ReviseRecipe, AddedIngredientsFollowTheOthersUpToForty) {
   ASSERT_EQ(r.run("6\r" + kept_ingredients(38) + " Y2\r1\r"), waiting);
   EXPECT_EQ(r.at(13, 29, 4), "tsps");
   EXPECT_TRUE(coloured(r.p.video(), 13, 42, 21, Colour::bright_white, Colour::blue));
-  ASSERT_EQ(r.run("6\r" + kept_ingredients(38) + " Y" + answers({"2", "1", "yeast", "1"})), waiting);
+  ASSERT_EQ(r.run("6\r" + kept_ingredients(38) + " Y" + typed_answers({"2", "1", "yeast", "1"})), waiting);
   EXPECT_EQ(r.at(23, 24, 31), " Additional ingredients? (Y/N) ");
   EXPECT_TRUE(coloured(r.p.video(), 23, 24, 31, Colour::magenta, Colour::green));
   EXPECT_EQ(r.at(10, 15, 30), " yeast" + std::string(24, ' '));
   EXPECT_TRUE(coloured(r.p.video(), 10, 15, 30, Colour::brown, Colour::blue));
 
   // The fortieth, left empty, ends the offer: the notes follow at once.
-  EXPECT_EQ(r.run("6\r" + kept_ingredients(38) + " Y" + answers({"2", "1", "yeast", "1"}) + "y" +
-                  answers({"", "", "", ""}) + kEsc),
+  EXPECT_EQ(r.run("6\r" + kept_ingredients(38) + " Y" + typed_answers({"2", "1", "yeast", "1"}) + "y" +
+                  typed_answers({"", "", "", ""}) + kEsc),
             switched_to("ovenhall"));
   EXPECT_EQ(r.kitchen.get("MOST.BRD"), "40,0,1\r\n" + many(38).substr(8) +
                                            ingredient("yeast", "1", "2", "tsps") +
@@ -269,17 +256,17 @@ TEST(ReviseRecipe, AddedIngredientsFollowTheOthersUpToForty) {
 
 TEST(ReviseRecipe, EscInTheChooserWritesNothing) {
   Revision r;
-  const auto before = r.files();
+  const auto before = r.kitchen.files();
   EXPECT_EQ(r.run(kEsc), switched_to("ovenhall"));
-  EXPECT_EQ(r.files(), before);
+  EXPECT_EQ(r.kitchen.files(), before);
   EXPECT_EQ(r.p.video().at(1, 1), (Cell{179, Colour::blue, Colour::brown}));
 }
 
 TEST(ReviseRecipe, AListedNameWithoutItsFileIsError53) {
   Revision r;
-  const auto before = r.files();
+  const auto before = r.kitchen.files();
   EXPECT_EQ(r.run("3\r"), switched_to("ovenhall"));
-  EXPECT_EQ(r.files(), before);
+  EXPECT_EQ(r.kitchen.files(), before);
   ASSERT_EQ(r.p.at_pause.size(), 1u);
   const dos::Video& v = r.p.at_pause[0];
   EXPECT_EQ(dos::video_text(v, 14, 28, 25), "    ..... FILE not found!");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/setup/setup_fixture.h"
@@ -17,11 +18,9 @@ using dos::Colour;
 
 namespace {
 
-const std::vector<Shown> kTitle = {{5, 25, "The Bread Machine Information"}, {6, 25, std::string(29, '~')}};
-
+// Every page of the task opens with its title.
 std::vector<Shown> with_title(std::vector<Shown> texts) {
-  texts.insert(texts.begin(), kTitle.begin(), kTitle.end());
-  return texts;
+  return crumb::test::with_title("The Bread Machine Information", 25, std::move(texts));
 }
 
 // Runs the task on the keys, with the delivered machine record in place.

@@ -8,28 +8,23 @@
 
 #include "tests/setup/setup_fixture.h"
 #include "tests/support/screen.h"
+#include "tests/support/typed_answers.h"
 
 using crumb::test::Kitchen;
 using crumb::test::Shown;
 using crumb::test::switched_to;
 using crumb::test::task_surround;
+using crumb::test::typed_answers;
 using crumb::test::waiting;
 using dos::Cell;
 using dos::Colour;
 
 namespace {
 
-// The five answers as typed, each ended by Enter.
-std::string answers(const std::vector<std::string>& typed) {
-  std::string keys;
-  for (const std::string& t : typed) keys += t + "\r";
-  return keys;
-}
-
 // The form filled in, its Space, and the reply page up to its Space.
 crumb::test::Ending fill_in(Kitchen& k, const std::vector<std::string>& typed,
                             const std::string& after = " ") {
-  k.platform().keys(answers(typed) + after);
+  k.platform().keys(typed_answers(typed) + after);
   return crumb::test::run_setup_task_code(k, "9");
 }
 
@@ -131,7 +126,7 @@ TEST(PersonalInfo, RefusedAnswerIsAskedAgainBelowIt) {
 TEST(PersonalInfo, FormPromptTakesOnlySpace) {
   Kitchen k;
   auto& p = k.platform();
-  p.keys(answers({"Ann", "Dover", "3", "no", "R"}) + "x\r");
+  p.keys(typed_answers({"Ann", "Dover", "3", "no", "R"}) + "x\r");
   EXPECT_EQ(crumb::test::run_setup_task_code(k, "9"), waiting);
   crumb::test::expect_shown(
       p.video(), {{22, 24, " Press "}, {22, 31, " SPACE-BAR ", Colour::red}, {22, 42, " for next slice."}});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/setup/setup_fixture.h"
@@ -16,11 +17,9 @@ using dos::Colour;
 
 namespace {
 
-const std::vector<Shown> kTitle = {{5, 32, "The Recipe Format"}, {6, 32, std::string(17, '~')}};
-
+// Every page of the task opens with its title.
 std::vector<Shown> with_title(std::vector<Shown> texts) {
-  texts.insert(texts.begin(), kTitle.begin(), kTitle.end());
-  return texts;
+  return crumb::test::with_title("The Recipe Format", 32, std::move(texts));
 }
 
 }  // namespace

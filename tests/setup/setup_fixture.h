@@ -29,6 +29,14 @@ struct Shown {
   int fg = dos::Colour::black;
 };
 
+// The texts of a task's page after its title: the title on row 5 from the
+// column, underlined with tildes on row 6.
+inline std::vector<Shown> with_title(const std::string& title, int column, std::vector<Shown> texts) {
+  const std::vector<Shown> heading = {{5, column, title}, {6, column, std::string(title.size(), '~')}};
+  texts.insert(texts.begin(), heading.begin(), heading.end());
+  return texts;
+}
+
 // Each text at its position, every character in its foreground on light
 // grey.
 inline void expect_shown(const dos::Video& v, const std::vector<Shown>& texts) {

@@ -6,26 +6,17 @@
 #include <optional>
 
 #include "tests/setup/setup_fixture.h"
+#include "tests/support/error_screen.h"
 
 using crumb::test::Ending;
+using crumb::test::error_number_shown;
+using crumb::test::kErrorLine;
+using crumb::test::kFileNotFoundLine;
 using crumb::test::Kitchen;
 using crumb::test::start_surround;
 using crumb::test::switched_to;
 using crumb::test::task_surround;
 using dos::Cell;
-
-namespace {
-
-// The error screen as its pause began: the number shown, or -1 when the
-// number line is missing.
-int number_shown(const dos::Video& v) {
-  if (dos::video_text(v, 16, 28, 22) != "The Error number is : ") return -1;
-  return std::stoi(dos::video_text(v, 16, 50, 4));
-}
-
-const char* const kFileLine = "    ..... FILE not found!";
-
-}  // namespace
 
 TEST(SetupStart, FailuresEndOnTheErrorScreenInTheirColoursThenTheHub) {
   // A data file of the delivered set changed for the case.
@@ -85,9 +76,9 @@ TEST(SetupStart, FailuresEndOnTheErrorScreenInTheirColoursThenTheHub) {
     EXPECT_EQ(crumb::test::run_to_end(crumb::run_setup_task, p), switched_to("ovenhall"));
     ASSERT_EQ(p.at_pause.size(), 1u);
     const dos::Video& at = p.at_pause[0];
-    EXPECT_EQ(dos::video_text(at, 12, 28, 26), "An ERROR has occurred.....");
-    EXPECT_EQ(dos::video_text(at, 14, 28, 25) == kFileLine, c.number == dos::file_not_found);
-    EXPECT_EQ(number_shown(at), c.number);
+    EXPECT_EQ(dos::video_text(at, 12, 28, 26), kErrorLine);
+    EXPECT_EQ(dos::video_text(at, 14, 28, 25) == kFileNotFoundLine, c.number == dos::file_not_found);
+    EXPECT_EQ(error_number_shown(at), c.number);
     EXPECT_EQ(at.at(1, 1), c.surround);
     EXPECT_EQ(at.at(12, 28), (Cell{'A', dos::Colour::black, dos::Colour::light_grey}));
     // No closing lines: the error screen stays for the hub, not redrawn.
@@ -135,8 +126,8 @@ TEST(SetupStart, HubMissingTwiceEndsWithTheFailure) {
     EXPECT_EQ(crumb::test::run_setup_task_code(k, c.task), crumb::test::failed_with(dos::file_not_found));
     ASSERT_EQ(p.at_pause.size(), c.error_screens);
     const dos::Video& last = p.at_pause.back();
-    EXPECT_EQ(dos::video_text(last, 14, 28, 25), kFileLine);
-    EXPECT_EQ(number_shown(last), dos::file_not_found);
+    EXPECT_EQ(dos::video_text(last, 14, 28, 25), kFileNotFoundLine);
+    EXPECT_EQ(error_number_shown(last), dos::file_not_found);
     EXPECT_EQ(last.at(1, 1), c.surround);
     EXPECT_TRUE(p.switches.empty());
   }

@@ -54,6 +54,13 @@ bool Kitchen::has(const std::string& name) const { return fs::exists(dir_ + "/" 
 
 void Kitchen::remove(const std::string& name) { fs::remove(dir_ + "/" + name); }
 
+std::map<std::string, std::string> Kitchen::files() const {
+  std::map<std::string, std::string> all;
+  for (const auto& e : fs::directory_iterator(dir_))
+    all[e.path().filename().string()] = get(e.path().filename().string());
+  return all;
+}
+
 int error_of(const std::function<void()>& call) {
   try {
     call();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/scripted_platform.h"
@@ -26,6 +27,8 @@ class Kitchen {
   std::string get(const std::string& name) const;
   bool has(const std::string& name) const;
   void remove(const std::string& name);
+  // Every file of the kitchen, by name, byte for byte.
+  std::map<std::string, std::string> files() const;
 
   dos::ScriptedPlatform& platform() { return platform_; }
 

@@ -13,4 +13,10 @@ std::string screen_utf8(const dos::Video& video) {
   return out;
 }
 
+bool coloured(const dos::Video& v, int row, int col, int len, int fg, int bg) {
+  for (int c = col; c < col + len; ++c)
+    if (v.at(row, c).fg != fg || v.at(row, c).bg != bg % 8) return false;
+  return true;
+}
+
 }  // namespace crumb::test

@@ -14,6 +14,10 @@ namespace crumb::test {
 std::string screen_utf8(const dos::Video& video);
 inline std::string screen_utf8(const dos::ScriptedPlatform& p) { return screen_utf8(p.video()); }
 
+// Whether the len cells from (row, col) are all drawn in fg on bg; bg is
+// taken modulo 8, as a cell keeps it.
+bool coloured(const dos::Video& v, int row, int col, int len, int fg, int bg);
+
 // A screen written as R"(<newline>row 1<newline>...row 25<newline>)": the
 // text without the newline that opens it.
 inline std::string screen(std::string_view literal) {
