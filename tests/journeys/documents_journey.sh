@@ -60,10 +60,7 @@ sleep 0.3
 journey_type Space
 journey_wait_for "5. Recipe Worksheet"
 journey_wait_gone "Align Top of Paper" 5
-for ((i = 0; i < 50; i++)); do
-  [ -s "$spool" ] && break
-  sleep 0.1
-done
+journey_until 5 test -s "$spool" || true
 [ "$(grep -c $'\r$' "$spool")" = 121 ] || fail "the worksheet is not 121 printed lines: $(wc -l <"$spool")"
 head -n 1 "$spool" | grep -qF "           (Yeastly) The Crumbwell  Recipe Entry Worksheet" ||
   fail "the worksheet's title is not at column 12"

@@ -20,11 +20,11 @@ journey_run 'SHELL=/bin/sh ./ovenhall'
 journey_wait_for "Yeastly The Crumbwell Ann !"
 clock_now() { date -d "$1" '+%l:%M %p' | sed 's/AM$/Am/; s/PM$/Pm/'; }
 # The first frame goes out before the first poll draws the clock.
-for ((i = 0; i < 100; i++)); do
+clock_drawn() {
   row2=$(journey_row 2)
-  grep -qF "◄" <<<"${row2:60}" && break
-  sleep 0.05
-done
+  grep -qF "◄" <<<"${row2:60}"
+}
+journey_until 5 clock_drawn || true
 grep -qF "►$(clock_now now)◄" <<<"$row2" || grep -qF "►$(clock_now '1 minute ago')◄" <<<"$row2" ||
   fail "the clock does not show the time: $row2"
 journey_row 2 | grep -qE '►[A-Z][a-z]{2} [0-3][0-9],[0-9]{2}◄' || fail "no date in the top border"

@@ -31,6 +31,14 @@
 #                           flashes by, rebuilt by replaying the raw output
 #   journey_screen_has_at SCREEN ROW COL TEXT   like journey_wait_for_at, on a
 #                           screen held in a variable, at once
+#   journey_until SECONDS CMD...   run CMD every 0.05s until it succeeds; fails
+#                           once SECONDS have passed
+#   journey_pane FORMAT     a tmux format of the pane, e.g. '#{alternate_on}'
+#   journey_foreground_pid  the program the pane's shell runs
+#   journey_expect_screen_given_back WHEN   the user's screen and the cursor
+#                           are back; the failure messages end in WHEN
+#   journey_expect_given_back WHEN   that, after the shell's prompt, and line
+#                           mode with echo
 
 JOURNEY_SERVER=""
 JOURNEY_LOG=""
@@ -40,6 +48,23 @@ JOURNEY_LOG_MARK=0
 export LC_ALL=C.UTF-8
 
 journey_tmux() { tmux -L "$JOURNEY_SERVER" "$@"; }
+
+# CMD runs in this shell, so it may set variables its caller reads. The
+# deadline is on the real clock: SECONDS counts whole seconds and would cut a
+# wait short by up to one.
+journey_until() {
+  local until_deadline=$((${EPOCHREALTIME/./} + $1 * 1000000))
+  shift
+  while :; do
+    "$@" && return 0
+    ((${EPOCHREALTIME/./} < until_deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+journey_pane() { journey_tmux display-message -p "$1"; }
+
+journey_foreground_pid() { pgrep -P "$(journey_pane '#{pane_pid}')" | head -n 1; }
 
 # Ends a server and removes its socket, which tmux leaves behind.
 journey_kill_server() {
@@ -140,13 +165,13 @@ journey_log_mark() { JOURNEY_LOG_MARK=$(stat -c %s "$JOURNEY_LOG"); }
 
 journey_log() { tail -c +$((JOURNEY_LOG_MARK + 1)) "$JOURNEY_LOG"; }
 
+journey_shows() { journey_capture | grep -qF -- "$1"; }
+
+journey_lacks() { ! journey_shows "$1"; }
+
 journey_wait_for() {
   local text=$1 seconds=${2:-10}
-  local deadline=$((SECONDS + seconds))
-  while ((SECONDS < deadline)); do
-    if journey_capture | grep -qF -- "$text"; then return 0; fi
-    sleep 0.05
-  done
+  journey_until "$seconds" journey_shows "$text" && return 0
   echo "journey: timed out after ${seconds}s waiting for: $text" >&2
   echo "---- pane ----" >&2
   journey_capture >&2
@@ -168,11 +193,7 @@ journey_shows_at() { journey_screen_has_at "$(journey_capture)" "$@"; }
 
 journey_wait_for_at() {
   local row=$1 col=$2 text=$3 seconds=${4:-10}
-  local deadline=$((SECONDS + seconds))
-  while ((SECONDS < deadline)); do
-    journey_shows_at "$row" "$col" "$text" && return 0
-    sleep 0.05
-  done
+  journey_until "$seconds" journey_shows_at "$row" "$col" "$text" && return 0
   echo "journey: timed out after ${seconds}s waiting for row $row, column $col: $text" >&2
   echo "  the row: $(journey_row "$row")" >&2
   echo "---- pane ----" >&2
@@ -183,12 +204,24 @@ journey_wait_for_at() {
 
 journey_wait_gone() {
   local text=$1 seconds=${2:-10}
-  local deadline=$((SECONDS + seconds))
-  while ((SECONDS < deadline)); do
-    if ! journey_capture | grep -qF -- "$text"; then return 0; fi
-    sleep 0.05
-  done
-  fail "waited ${seconds}s for this to go: $text"
+  journey_until "$seconds" journey_lacks "$text" ||
+    fail "waited ${seconds}s for this to go: $text"
+}
+
+# The terminal as the user's shell had it: its own screen, the cursor shown.
+# WHEN ends each message: "after SIGINT to ovengate", "(stopped)".
+journey_expect_screen_given_back() {
+  [ "$(journey_pane '#{alternate_on}')" = 0 ] || fail "the suite's screen is still on $1"
+  [ "$(journey_pane '#{cursor_flag}')" = 1 ] || fail "the cursor is hidden $1"
+}
+
+# The terminal given back to the shell: its prompt, the user's screen and
+# cursor, line mode with echo.
+journey_expect_given_back() {
+  journey_wait_for_prompt 5 || fail "no prompt $1"
+  journey_expect_screen_given_back "$1"
+  journey_run "stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e echo | tr '\n' ' '; echo mode-read"
+  journey_wait_for 'icanon echo mode-read' 5 || fail "not the user's mode $1"
 }
 
 # The closing lines stand only for the moment of the switch, so the screen
@@ -208,13 +241,11 @@ journey_back_to_hub() {
 }
 
 # The prompt alone on its line: the shell has taken the terminal back.
+journey_shows_prompt() { journey_capture | grep -qx 'journey\$ *'; }
+
 journey_wait_for_prompt() {
   local seconds=${1:-10}
-  local deadline=$((SECONDS + seconds))
-  while ((SECONDS < deadline)); do
-    if journey_capture | grep -qx 'journey\$ *'; then return 0; fi
-    sleep 0.05
-  done
+  journey_until "$seconds" journey_shows_prompt && return 0
   echo "journey: timed out after ${seconds}s waiting for the shell's prompt" >&2
   journey_capture >&2
   return 1
@@ -238,30 +269,32 @@ journey_log_missing() {
 # Fails unless the texts appear in the pane's raw output in this order. The
 # log is written by a process of its own, so it may trail the screen a little.
 journey_log_in_order() {
-  local deadline=$((SECONDS + 5)) missing
-  while :; do
-    missing=$(journey_log_missing "$@")
-    [ -z "$missing" ] && return 0
-    ((SECONDS < deadline)) || break
-    sleep 0.05
-  done
+  local missing
+  journey_until 5 journey_log_holds_in_order "$@" && return 0
   echo "journey: not in the output (in order): $missing" >&2
   return 1
+}
+
+# Sets the caller's missing to the first text not yet in the log in order.
+journey_log_holds_in_order() {
+  missing=$(journey_log_missing "$@")
+  [ -z "$missing" ]
+}
+
+# Sets the caller's at to where BYTES first stand after the mark, if they do.
+journey_log_find() {
+  at=$(journey_log | grep -aboF -- "$1" | head -n 1 | cut -d: -f1) || true
+  [ -n "$at" ]
 }
 
 # The offset in the log of the first BYTES after the mark; waits for the log
 # to catch up with the screen.
 journey_log_offset() {
-  local bytes=$1 deadline=$((SECONDS + 5)) at
-  while :; do
-    at=$(journey_log | grep -aboF -- "$bytes" | head -n 1 | cut -d: -f1) || true
-    if [ -n "$at" ]; then
-      echo $((JOURNEY_LOG_MARK + at))
-      return 0
-    fi
-    ((SECONDS < deadline)) || break
-    sleep 0.05
-  done
+  local bytes=$1 at
+  if journey_until 5 journey_log_find "$bytes"; then
+    echo $((JOURNEY_LOG_MARK + at))
+    return 0
+  fi
   echo "journey: not in the output: $(printf %q "$bytes")" >&2
   return 1
 }

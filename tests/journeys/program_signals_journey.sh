@@ -9,9 +9,6 @@ set -euo pipefail
 journey_begin "$@"
 journey_start "$kitchen"
 
-pane() { journey_tmux display-message -p "$1"; }
-pane_pid=$(pane '#{pane_pid}')
-
 # program file, hand-off record, a text of the screen it waits on
 programs=(
   "ovengate|2,0|Press any key"
@@ -24,20 +21,12 @@ programs=(
   "bakelist.pgm|0,0|press a key"
 )
 
-check_given_back() {
-  journey_wait_for_prompt 5 || fail "no prompt after $1"
-  [ "$(pane '#{alternate_on}')" = 0 ] || fail "the suite's screen is still on after $1"
-  [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is hidden after $1"
-  journey_run "stty -a | tr ' ;' '\n\n' | grep -x -e icanon -e echo | tr '\n' ' '; echo mode-read"
-  journey_wait_for 'icanon echo mode-read' 5 || fail "not the user's mode after $1"
-}
-
 start() {  # program record text
   printf '%s\r\n' "$2" >"$kitchen/CHECK.NUM"
   journey_type C-l
   journey_run "./$1"
   journey_wait_for "$3" 5 || fail "$1 did not show its screen"
-  program=$(pgrep -P "$pane_pid" | head -n 1)
+  program=$(journey_foreground_pid)
 }
 
 for entry in "${programs[@]}"; do
@@ -45,18 +34,18 @@ for entry in "${programs[@]}"; do
   for sig in INT TERM HUP QUIT SEGV; do
     start "$file" "$record" "$text"
     kill "-$sig" "$program"
-    check_given_back "SIG$sig to $file"
+    journey_expect_given_back "after SIG$sig to $file"
   done
   # Stopped: the terminal is the user's; continued: the screen again.
   start "$file" "$record" "$text"
   kill -TSTP "$program"
   journey_wait_for "Stopped" 5 || fail "$file did not stop"
-  [ "$(pane '#{alternate_on}')" = 0 ] || fail "the suite's screen is on while $file is stopped"
+  [ "$(journey_pane '#{alternate_on}')" = 0 ] || fail "the suite's screen is on while $file is stopped"
   journey_type C-l
   journey_run fg
   journey_wait_for "$text" 5 || fail "$file did not draw its screen again"
-  [ "$(pane '#{alternate_on}')" = 1 ] || fail "$file continued outside the suite's screen"
+  [ "$(journey_pane '#{alternate_on}')" = 1 ] || fail "$file continued outside the suite's screen"
   kill -TERM "$program"
-  check_given_back "SIGTERM to $file continued"
+  journey_expect_given_back "after SIGTERM to $file continued"
 done
 echo "journey: every program gives the terminal back on every way out"

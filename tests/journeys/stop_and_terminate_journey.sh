@@ -13,15 +13,10 @@ journey_begin "$@"
 
 printf '2,13\r\n' >"$kitchen/CHECK.NUM"
 
-pane() { journey_tmux display-message -p "$1"; }
-# The program the pane's shell runs in the foreground.
-program_pid() { pgrep -P "$(pane '#{pane_pid}')" | head -n 1; }
-
 # The terminal as the user's shell had it: its own screen, the cursor shown,
 # line editing and echo.
 check_given_back() {
-  [ "$(pane '#{alternate_on}')" = 0 ] || fail "the suite's screen is still on ($1)"
-  [ "$(pane '#{cursor_flag}')" = 1 ] || fail "the cursor is hidden ($1)"
+  journey_expect_screen_given_back "($1)"
   journey_type -l "stty -a | grep -o -- ' icanon .* echo '"
   journey_type Enter
   journey_wait_for " icanon " 5 || fail "not the user's terminal mode ($1)"
@@ -32,7 +27,7 @@ journey_start "$kitchen"
 # Stopped and continued.
 journey_run './loafdesk.sec'
 journey_wait_for_at 12 28 "Panasonic format?"
-kill -TSTP "$(program_pid)"
+kill -TSTP "$(journey_foreground_pid)"
 journey_wait_for "Stopped" 5
 check_given_back "stopped"
 # Continued in the background it leaves the terminal to the shell, until
@@ -45,10 +40,10 @@ journey_type C-l
 journey_run 'fg'
 journey_wait_for_at 12 28 "Panasonic format?"
 journey_wait_for_at 4 35 "Read a Recipe" 2
-[ "$(pane '#{alternate_on}')" = 1 ] || fail "continued outside the suite's screen"
+[ "$(journey_pane '#{alternate_on}')" = 1 ] || fail "continued outside the suite's screen"
 journey_type n
 journey_wait_for_at 8 19 "Choose the machine format from the following :" 5
-kill -TERM "$(program_pid)"
+kill -TERM "$(journey_foreground_pid)"
 journey_wait_for_prompt
 
 # Terminated while its Shell runs.
@@ -57,7 +52,7 @@ journey_run './ovenhall'
 journey_wait_for "1. Read recipe files"
 journey_type d 2
 journey_wait_for "Enter EXIT to return to - Yeastly The Crumbwell v1.2"
-hub=$(program_pid)
+hub=$(journey_foreground_pid)
 sleep 0.3
 interpreter=$(pgrep -P "$hub" | head -n 1)
 [ -n "$interpreter" ] || fail "no command interpreter under the hub"
@@ -65,10 +60,8 @@ kill -TERM "$hub"
 journey_wait_for "Terminated" 5
 # Gone, or ended and waiting to be reaped.
 alive() { ps -o stat= -p "$interpreter" | grep -qv Z; }
-for ((i = 0; i < 40; i++)); do
-  alive || break
-  sleep 0.05
-done
+gone() { ! alive; }
+journey_until 2 gone || true
 alive && fail "the hub's command interpreter outlived it"
 check_given_back "terminated during the shell"
 
@@ -81,7 +74,7 @@ journey_run "COMSPEC='$build/tests/hangup_interpreter' ./ovenhall"
 journey_wait_for "2. SHELL to DOS"  # the DOS pull-down the last pass came from
 journey_type 2
 journey_wait_for "stand-in interpreter"
-hub=$(program_pid)
+hub=$(journey_foreground_pid)
 kill -TERM "$hub"
 journey_wait_for "Terminated" 5
 sleep 0.6  # past the interpreter's second hand-back
