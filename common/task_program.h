@@ -45,10 +45,11 @@ struct TaskEntry {
 };
 
 // Reads "check.num" once and runs the first task whose code equals the
-// stored number exactly, then goes home. A code naming no task (a fraction
-// too) enters the error screen with 0 from inside the trap, so a failed
-// switch from there still reaches the trap once; a failure inside the trap
-// leaves as a DosError for the platform's report.
+// stored number exactly, then goes home; a failure there, the switch home
+// included, enters the error screen. A code naming no task (a fraction too)
+// enters the error screen with 0 as a failure numbered 0 would. Once the
+// error screen runs nothing is caught again: a failure inside it (the hub
+// still not to be started) leaves as a DosError for the platform's report.
 template <class Program>
 [[noreturn]] void run_task_program(Program& program, const TaskProgramFrame& frame,
                                    std::type_identity_t<std::span<const TaskEntry<Program>>> tasks) {
@@ -60,11 +61,10 @@ template <class Program>
         frame_return_to_hub(frame);
       }
     }
-    frame_error_trap(frame, dos::no_error);
   } catch (const dos::DosError& failure) {
-    // Once here nothing resumes.
     frame_error_trap(frame, failure.number);
   }
+  frame_error_trap(frame, dos::no_error);
 }
 
 }  // namespace crumb

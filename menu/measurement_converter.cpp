@@ -97,7 +97,9 @@ bool convert_once(dos::Platform& p) {
   print_at(p, 10, column_for((80 - f) / 2 + 2), from_word);
   print_at(p, 12, 35, "  equals    ");
   print_at(p, 14, column_for((77 - t) / 2), "?  " + std::string(to_word));
-  p.locate(10, column_for((80 - f) / 2 - 2));
+  // The digits typed stand four columns left of the word: the editor's
+  // one-blank prompt goes just before them.
+  p.locate(10, column_for((80 - f) / 2 - 2) - 1);
   const float amount = p.input_number(" ");
   const float result = convert_amount(from, to, amount);
   print_at(p, 14, column_for((72 - t) / 2), one_decimal_form(result) + " " + std::string(to_word));

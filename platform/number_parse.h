@@ -5,8 +5,9 @@
 
 namespace dos {
 
-// True when the answer is blanks, an optional sign, digits with at most one
-// point, an optional exponent (E or D) and blanks; the empty answer is 0.
+// True when the answer is an optional sign, digits with at most one point
+// and an optional exponent (E or D), with blanks anywhere among them and
+// around them; the empty answer is 0.
 // A value beyond the single-precision range is refused.
 bool parse_number_answer(std::string_view answer, float& value);
 

@@ -43,7 +43,10 @@ void Platform::print_char(std::uint8_t ch, int count) {
     cell.fg = static_cast<std::uint8_t>(video_.fg);
     cell.bg = static_cast<std::uint8_t>(video_.bg);
     video_.written[video_.row - 1][video_.col - 1] = true;
-    if (++video_.col > kCols) new_line();
+    if (++video_.col > kCols) {  // wraps, but never scrolls: a picture may fill row 25
+      video_.col = 1;
+      if (video_.row < kRows) ++video_.row;
+    }
   }
 }
 
@@ -53,7 +56,23 @@ void Platform::print(std::string_view text) {
 
 void Platform::new_line() {
   video_.col = 1;
-  if (video_.row < kRows) ++video_.row;
+  if (video_.row < kRows) {
+    ++video_.row;
+    return;
+  }
+  // The last row: everything moves up one row and a blank row in the
+  // colours in force comes in at the bottom. A cell the program never wrote
+  // moves up as one still unwritten.
+  for (int r = 1; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) {
+      video_.cells[r - 1][c] = video_.cells[r][c];
+      video_.written[r - 1][c] = video_.written[r][c];
+    }
+  for (int c = 0; c < kCols; ++c) {
+    video_.cells[kRows - 1][c] =
+        Cell{' ', static_cast<std::uint8_t>(video_.fg), static_cast<std::uint8_t>(video_.bg)};
+    video_.written[kRows - 1][c] = true;
+  }
 }
 
 void Platform::cls() {

@@ -60,11 +60,12 @@ class Platform {
   // modulo 8); anything else is error 5.
   void color(int fg, int bg);
   // Prints code page 437 bytes at the cursor in the current colours. Past
-  // column 80 the cursor goes to column 1 of the next row; the picture never
-  // scrolls (the cursor stays on row 25).
+  // column 80 the cursor goes to column 1 of the next row; printing never
+  // scrolls (past column 80 of row 25 the cursor goes to column 1 of row 25).
   void print(std::string_view text);
   void print_char(std::uint8_t ch, int count = 1);
-  // Moves the cursor to column 1 of the next row (no scrolling).
+  // Moves the cursor to column 1 of the next row; on row 25 the screen
+  // scrolls up one row instead, the new last row blank in the current colours.
   void new_line();
   // Blanks the whole screen in the current colours; cursor to 1,1.
   void cls();

@@ -99,8 +99,8 @@ TEST(TaskProgram, EachWayThroughTheFrame) {
       {"recoloured, failing, no closing", "0,9\r\n", false, true, later, 62, "9", {62}, later, hub, later},
       {"no hub after a task", "0,8\r\n", true, false, {}, -1, "8", {53}, start, no_hub, start},
       {"no hub after a failing task", "0,9\r\n", true, false, later, 25, "9", {25}, later, no_hub, later},
-      {"no hub after an unknown code", "0,0\r\n", true, false, {}, -1, "", {0, 53}, start, no_hub, start},
-      {"no hub, no closing", "0,0\r\n", false, false, {}, -1, "", {0, 53}, start, no_hub, start},
+      {"no hub after an unknown code", "0,0\r\n", true, false, {}, -1, "", {0}, start, no_hub, start},
+      {"no hub, no closing", "0,0\r\n", false, false, {}, -1, "", {0}, start, no_hub, start},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -98,10 +98,10 @@ TEST(MeasurementConverter, EachResultWordHasItsColumns) {
     EXPECT_EQ(dos::video_text(asking, 12, 8, 66), at_col(35, "  equals"));
     EXPECT_EQ(dos::video_text(asking, 14, 8, 66), at_col(c.question_col, "?  " + c.word));
     EXPECT_EQ(asking.row, 10);
-    EXPECT_EQ(asking.col, c.typed_col + 1);  // after the editor's blank
+    EXPECT_EQ(asking.col, c.typed_col);  // the editor's blank stands before it
     EXPECT_TRUE(asking.cursor_shown);
     // The amount stands four columns left of the word.
-    EXPECT_EQ(t.field(10), at_col(c.word_col - 3, "7  " + c.word));
+    EXPECT_EQ(t.field(10), at_col(c.typed_col, "7   " + c.word));
     EXPECT_EQ(t.field(14), at_col(c.result_col, "  7.0 " + c.word));
   }
 }

@@ -106,7 +106,10 @@ TEST(RecipeStart, NoHubToReturnToEndsWithTheError) {
   auto& p = k.platform();
   k.put("CHECK.NUM", "2,0\r\n");
   EXPECT_EQ(run_to_end(crumb::run_recipe_task, p), crumb::test::failed_with(dos::file_not_found));
-  // First the task's error (0), then the failed switch (53), then out.
-  EXPECT_EQ(p.at_pause.size(), 2u);
-  EXPECT_EQ(trimmed(dos::video_rows(p.at_pause.back())[13].substr(27, 25)), kFileNotFoundLine);
+  // The error screen of the code naming no task (0) is the running trap:
+  // the failed switch after its closing lines ends the program at once.
+  ASSERT_EQ(p.at_pause.size(), 1u);
+  EXPECT_EQ(crumb::test::error_number_shown(p.at_pause[0]), dos::no_error);
+  EXPECT_NE(trimmed(dos::video_rows(p.at_pause[0])[13].substr(27, 25)), kFileNotFoundLine);
+  EXPECT_EQ(p.text(14, 20, 32), "      ......loading Main Module.");
 }

@@ -108,15 +108,17 @@ TEST(SetupStart, FinishedTaskLeavesItsLastPageForTheHub) {
   EXPECT_EQ(p.switches, std::vector<std::string>{"ovenhall"});
 }
 
-TEST(SetupStart, HubMissingTwiceEndsWithTheFailure) {
+TEST(SetupStart, HubMissingEndsWithTheFailureAfterOneErrorScreen) {
   struct Case {
     const char* task;
     const char* script;
-    size_t error_screens;
+    int shown;  // the number on the one error screen
     Cell surround;
   };
-  // After a finished task, and after the error screen of a code naming none.
-  const Case cases[] = {{"11", "3 ", 1, task_surround}, {"0", "", 2, start_surround}};
+  // After a finished task the failed switch shows its error screen; a code
+  // naming none is already on the error screen when the switch fails.
+  const Case cases[] = {{"11", "3 ", dos::file_not_found, task_surround},
+                        {"0", "", dos::no_error, start_surround}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.task);
     Kitchen k(false);
@@ -124,10 +126,10 @@ TEST(SetupStart, HubMissingTwiceEndsWithTheFailure) {
     auto& p = k.platform();
     p.keys(c.script);
     EXPECT_EQ(crumb::test::run_setup_task_code(k, c.task), crumb::test::failed_with(dos::file_not_found));
-    ASSERT_EQ(p.at_pause.size(), c.error_screens);
+    ASSERT_EQ(p.at_pause.size(), 1u);
     const dos::Video& last = p.at_pause.back();
-    EXPECT_EQ(dos::video_text(last, 14, 28, 25), kFileNotFoundLine);
-    EXPECT_EQ(error_number_shown(last), dos::file_not_found);
+    EXPECT_EQ(dos::video_text(last, 14, 28, 25) == kFileNotFoundLine, c.shown == dos::file_not_found);
+    EXPECT_EQ(error_number_shown(last), c.shown);
     EXPECT_EQ(last.at(1, 1), c.surround);
     EXPECT_TRUE(p.switches.empty());
   }

@@ -74,8 +74,8 @@ TEST(LineEditorOnTerminalKeys, NumberRefusals) {
     int refusals;
   };
   const Case cases[] = {
-      {"1,5\r7\r", 7, 1},      {"2x\r7\r", 7, 1},        {"2x\x7f\r", 2, 0},
-      {"\x1b[A.5\r", 0.5f, 0}, {"1\x1bOP 2\r7\r", 7, 1},
+      {"1,5\r7\r", 7, 1},      {"2x\r7\r", 7, 1},      {"2x\x7f\r", 2, 0},
+      {"\x1b[A.5\r", 0.5f, 0}, {"1\x1bOP 2\r", 12, 0},  // F1 types nothing: "1 2" is 12
   };
   for (const Case& c : cases) {
     Kitchen k;
