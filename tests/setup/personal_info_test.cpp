@@ -291,3 +291,16 @@ TEST(PersonalInfo, KeyPressedDuringTheBarIsKeptForThePage) {
   EXPECT_EQ(fill_in(other, {"Ann", "Dover", "3", "no", "R"}, " x\r"), waiting);
   EXPECT_EQ(q.text(22, 42, 15), " for Main menu.");
 }
+
+TEST(PersonalInfo, RefusalsOnTheLastRowsScrollTheFormUp) {
+  Kitchen k;
+  auto& p = k.platform();
+  p.keys(typed_answers({"Ann", "Dover", "3", "no"}) + "L,R\rL,R\rL,R\r");
+  EXPECT_EQ(crumb::test::run_setup_task_code(k, "9"), waiting);
+  // The third refusal stands whole above the question asked again.
+  EXPECT_EQ(p.text(23, 1, 4), " L,R");
+  EXPECT_EQ(p.text(24, 1, 16), "Redo from start ");
+  EXPECT_EQ(p.text(25, 1, 2), "  ");
+  EXPECT_EQ(p.video().row, 25);
+  EXPECT_EQ(p.video().col, 2);
+}
