@@ -173,6 +173,16 @@ TEST(DeleteRecipe, EchoesTheFirstKeyAndBlanksItOnBackspace) {
   EXPECT_EQ(t.p.text(8, 65, 6), std::string(6, ' '));
   EXPECT_EQ(t.p.video().at(8, 70), (Cell{' ', Colour::light_grey, Colour::blue}));
   EXPECT_EQ(t.p.text(8, 71, 2), " \xba");  // the border beyond the six blanks
+
+  // On the shadow row the six blanks stand out: columns 65 to 70 and no more.
+  Tool last(loaves(7));
+  EXPECT_EQ(last.run("2\b"), waiting);
+  const dos::Video& before = last.p.at_key[0];
+  const dos::Video& v = last.p.video();
+  for (int col = 64; col <= 71; ++col) {
+    const Cell blank{' ', Colour::light_grey, Colour::blue};
+    EXPECT_EQ(v.at(23, col), col == 64 || col == 71 ? before.at(23, col) : blank) << col;
+  }
 }
 
 TEST(DeleteRecipe, PagesOfTenAndTheirPrompts) {
@@ -361,17 +371,20 @@ TEST(DeleteRecipe, ACountOfZeroOffersOnlyTheEmptyEntry) {
 }
 
 TEST(DeleteRecipe, MoreThanTwoHundredNamesOfferTheFirstTwoHundredAndKeepTheRest) {
-  Tool t(loaves(205));
-  std::string keys;
-  for (int page = 1; page < 20; ++page) keys += "0\r";
-  EXPECT_EQ(t.run(keys), waiting);
-  EXPECT_EQ(t.p.text(20, 25, 16), " 200 .  N200 loa");
-  EXPECT_EQ(t.p.text(8, 25, 36), kNoPrompt);  // the list ends with entry 200
-  EXPECT_EQ(t.run("5\rY"), returned);
-  std::vector<std::string> kept;
-  for (int n = 1; n <= 205; ++n)
-    if (n != 5) kept.push_back(loaf(n));
-  EXPECT_EQ(t.k.get("BREAD.NAM"), list_of(kept));
+  for (int count : {201, 205}) {
+    SCOPED_TRACE(count);
+    Tool t(loaves(count));
+    std::string keys;
+    for (int page = 1; page < 20; ++page) keys += "0\r";
+    EXPECT_EQ(t.run(keys), waiting);
+    EXPECT_EQ(t.p.text(20, 25, 16), " 200 .  N200 loa");
+    EXPECT_EQ(t.p.text(8, 25, 36), kNoPrompt);  // the list ends with entry 200
+    EXPECT_EQ(t.run("5\rY"), returned);
+    std::vector<std::string> kept;
+    for (int n = 1; n <= count; ++n)
+      if (n != 5) kept.push_back(loaf(n));
+    EXPECT_EQ(t.k.get("BREAD.NAM"), list_of(kept));
+  }
 }
 
 TEST(DeleteRecipe, AListItCannotReadFailsBeforeAnythingIsDrawn) {

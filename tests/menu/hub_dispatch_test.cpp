@@ -162,6 +162,8 @@ TEST(HubDispatch, EveryProgramItemWritesItsRecordAndSwitches) {
     p.keys(std::to_string(c.code % 10));
     EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::switched_to(c.program));
     EXPECT_EQ(k.get("CHECK.NUM"), c.record);
+    // The record it replaced stays beside it, hidden.
+    EXPECT_EQ(k.get(".~CHECK.NUM.old"), std::to_string(c.code / 10) + ",0\r\n");
     EXPECT_EQ(loading_box_shown(p), c.loading_box);
     if (!c.loading_box) {
       EXPECT_EQ(p.video().at(9, 66).ch, 185);  // the menu still on the screen

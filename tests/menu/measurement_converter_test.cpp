@@ -225,6 +225,8 @@ TEST(OneDecimalForm, RoundsOnTheSinglesValueAndKeepsItsField) {
       {-100, "%-100.0"},
       {1056, "%1056.0"},
       {9999999.0f, "%9999999.0"},
+      {10000000.0f, "%1E+07"},  // eight whole digits: the number text
+      {-10000000.0f, "%-1E+07"},
       {12345678.0f, "%1.234568E+07"},  // past the digits a single holds
       {-3e20f, "%-3E+20"},
       {INFINITY, "%3.402823E+38"},  // beyond the range: the largest single

@@ -315,13 +315,15 @@ TEST(ReadRecipe, AmountsAtTheirTabStops) {
 TEST(ReadRecipe, LongNamesStayInsideTheScreen) {
   Loafdesk d;
   d.make("Welbilt (DAK)");
-  // The longest recipe name the name field takes, and an ingredient name
-  // longer than its row holds.
+  // The longest recipe name the name field takes, an ingredient name
+  // longer than its row holds, and one that fills it to column 80.
   const std::string recipe(49, 'r');
   const std::string flour = "bread flour, unbleached, from the mill down the road, sifted twice";
+  const std::string rye = "rye flour, ground at the mill and sifted once";
+  ASSERT_EQ(rye.size(), 45u);
   d.kitchen.put("BREAD.NAM", "1\r\n\"" + recipe + "\"\r\n");
-  d.kitchen.put("RRRR.BRD",
-                "2,0,1\r\n" + ingredient(flour, 2, "2", "cups") + ingredient("salt", 3, "1", "tsp"));
+  d.kitchen.put("RRRR.BRD", "3,0,1\r\n" + ingredient(flour, 2, "2", "cups") + ingredient(rye, 2, "1", "cup") +
+                                ingredient("salt", 3, "1", "tsp"));
   ASSERT_EQ(d.run("Y1\r1"), waiting);
   EXPECT_EQ(d.at(4, 20, 61), "Recipe for : " + recipe.substr(0, 48));
   EXPECT_EQ(d.at(5, 1, 5), "\xb3\xb3\xb3\xb3\xb3");
@@ -330,7 +332,10 @@ TEST(ReadRecipe, LongNamesStayInsideTheScreen) {
   EXPECT_EQ(d.at(9, 1, 5), "\xb3\xb3\xb3\xb3\xb3");
   EXPECT_EQ(d.at(9, 23, 13), std::string(13, '\xb4'));
   EXPECT_EQ(trimmed(d.at(9, 36, 45)), flour.substr(45));
-  EXPECT_EQ(d.line(10), row_of("1", "tsp", "salt"));
+  // A name that just fills its row takes no row below it.
+  EXPECT_EQ(d.at(10, 23, 58), row_of("1", "cup", rye));
+  EXPECT_EQ(d.p.video().at(10, 80), (dos::Cell{'e', Colour::black, Colour::light_grey}));
+  EXPECT_EQ(d.line(11), row_of("1", "tsp", "salt"));
 }
 
 TEST(ReadRecipe, LongAmountsNeverRunIntoThePrompt) {

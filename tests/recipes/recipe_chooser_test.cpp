@@ -187,7 +187,8 @@ TEST(RecipeChooser, AnEmptyListOffersOnlyEsc) {
 }
 
 TEST(RecipeChooser, AListPastTwoHundredOffersItsFirstTwoHundred) {
-  for (const std::string& list : {name_list(250), name_list(0, 250, "1E+09")}) {
+  for (const std::string& list : {name_list(201), name_list(250), name_list(0, 250, "1E+09")}) {
+    SCOPED_TRACE(list.substr(0, list.find('\r')));
     Chooser c(list);
     std::string to_page_20;
     for (int page = 2; page <= 20; ++page) to_page_20 += "0\r";

@@ -248,6 +248,16 @@ TEST(ReviseRecipe, AddedIngredientsFollowTheOthersUpToForty) {
                                            ingredient("yeast", "1", "2", "tsps") +
                                            ingredient("", "0", "", ""));
 
+  // A recipe of thirty-nine is still asked; its one addition is the fortieth.
+  Revision most;
+  most.kitchen.put("MOST.BRD", many(39));
+  ASSERT_EQ(most.run("6\r" + kept_ingredients(39) + " "), waiting);
+  EXPECT_EQ(most.at(12, 20, 44), "Would you like to add addtional ingredients?");
+  EXPECT_EQ(most.run("6\r" + kept_ingredients(39) + " Y" + typed_answers({"1", "3", "salt", "3"}) + kEsc),
+            switched_to("ovenhall"));
+  EXPECT_EQ(most.kitchen.get("MOST.BRD"),
+            "40,0,1\r\n" + many(39).substr(8) + ingredient("salt", "3", "1", "cup"));
+
   // A recipe of forty is offered none.
   Revision full;
   EXPECT_EQ(full.run("5\r" + kept_ingredients(40) + " " + kEsc), switched_to("ovenhall"));
