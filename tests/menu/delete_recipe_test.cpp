@@ -6,10 +6,13 @@
 #include "menu/hub_program.h"
 #include "menu/hub_tools.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/program_run.h"
+#include "tests/support/records.h"
 #include "tests/support/run_to_end.h"
 #include "tests/support/screen.h"
 
 using crumb::test::Kitchen;
+using crumb::test::list_of;
 using crumb::test::returned;
 using crumb::test::run_to_end;
 using crumb::test::waiting;
@@ -24,14 +27,6 @@ std::string loaf(int n) {
   return "N" + std::string(3 - digits.size(), '0') + digits + " loaf";
 }
 
-std::string list_of(const std::vector<std::string>& names, int count) {
-  std::string s = std::to_string(count) + "\r\n";
-  for (const std::string& name : names) s += "\"" + name + "\"\r\n";
-  return s;
-}
-std::string list_of(const std::vector<std::string>& names) {
-  return list_of(names, static_cast<int>(names.size()));
-}
 std::string loaves(int count) {
   std::vector<std::string> names;
   for (int n = 1; n <= count; ++n) names.push_back(loaf(n));
@@ -42,13 +37,9 @@ constexpr char kMore[] = "Choose recipe number or <0> for more";
 constexpr char kClosing[] = "Choose recipe number to delete      ";
 const std::string kNoPrompt(36, ' ');
 
-struct Tool {
-  Kitchen k;
-  dos::ScriptedPlatform& p = k.platform();
-  explicit Tool(const std::string& list) { k.put("BREAD.NAM", list); }
-  crumb::test::Ending run(const std::string& keys) {
-    p.keys(keys);
-    return run_to_end(crumb::delete_recipe, p);
+struct Tool : crumb::test::ProgramRun {
+  explicit Tool(const std::string& list) : ProgramRun(crumb::delete_recipe) {
+    kitchen.put("BREAD.NAM", list);
   }
   // The confirmation screen's name and file lines.
   std::string confirming() const { return p.text(10, 20, 12) + "|" + p.text(12, 20, 20); }
@@ -160,7 +151,7 @@ TEST(DeleteRecipe, OneOrTwoKeysChooseTheEntry) {
       EXPECT_EQ(dos::video_text(refused, 23, 65, 6), std::string(6, ' '));  // the echo blanked
       EXPECT_EQ(t.confirming(), "N002 loaf   |Filename - N002.BRD ");
     }
-    EXPECT_EQ(t.k.get("BREAD.NAM"), loaves(7));
+    EXPECT_EQ(t.kitchen.get("BREAD.NAM"), loaves(7));
   }
 }
 
@@ -249,7 +240,7 @@ TEST(DeleteRecipe, AFullLastPageTurnsToAnEmptyPageThatStillChooses) {
   EXPECT_EQ(t.confirming(), "N004 loaf   |Filename - N004.BRD ");
   Tool esc(loaves(10));
   EXPECT_EQ(esc.run("0\r\x1b"), returned);
-  EXPECT_EQ(esc.k.get("BREAD.NAM"), loaves(10));
+  EXPECT_EQ(esc.kitchen.get("BREAD.NAM"), loaves(10));
 }
 
 TEST(DeleteRecipe, AfterAPagePromptZeroTurnsThePageAndTooLargeIsRefused) {
@@ -277,12 +268,12 @@ TEST(DeleteRecipe, YDeletesTheFileAndRewritesTheList) {
   for (const char* yes : {"Y", "y"}) {
     SCOPED_TRACE(yes);
     Tool t(list_of({"Apple", "Bran", "Corn"}));
-    for (const char* f : {"Appl.BRD", "BRAN.BRD", "Corn.BRD"}) t.k.put(f, "0,0,1\r\n");
+    for (const char* f : {"Appl.BRD", "BRAN.BRD", "Corn.BRD"}) t.kitchen.put(f, "0,0,1\r\n");
     EXPECT_EQ(t.run(std::string("2\r") + "n\r " + yes), returned);  // other keys are ignored
-    EXPECT_FALSE(t.k.has("BRAN.BRD"));
-    EXPECT_TRUE(t.k.has("Appl.BRD"));
-    EXPECT_TRUE(t.k.has("Corn.BRD"));
-    EXPECT_EQ(t.k.get("BREAD.NAM"), "2\r\n\"Apple\"\r\n\"Corn\"\r\n");
+    EXPECT_FALSE(t.kitchen.has("BRAN.BRD"));
+    EXPECT_TRUE(t.kitchen.has("Appl.BRD"));
+    EXPECT_TRUE(t.kitchen.has("Corn.BRD"));
+    EXPECT_EQ(t.kitchen.get("BREAD.NAM"), "2\r\n\"Apple\"\r\n\"Corn\"\r\n");
   }
 }
 
@@ -290,61 +281,61 @@ TEST(DeleteRecipe, EscLeavesEverythingAsItWas) {
   for (const char* keys : {"\x1b", "2\r\x1b"}) {
     SCOPED_TRACE(keys);
     Tool t(list_of({"Apple", "Bran"}));
-    t.k.put("Bran.BRD", "0,0,1\r\n");
+    t.kitchen.put("Bran.BRD", "0,0,1\r\n");
     EXPECT_EQ(t.run(keys), returned);
-    EXPECT_TRUE(t.k.has("Bran.BRD"));
-    EXPECT_EQ(t.k.get("BREAD.NAM"), list_of({"Apple", "Bran"}));
+    EXPECT_TRUE(t.kitchen.has("Bran.BRD"));
+    EXPECT_EQ(t.kitchen.get("BREAD.NAM"), list_of({"Apple", "Bran"}));
   }
 }
 
 TEST(DeleteRecipe, AShortListKeepsItsCountAndWritesItsMissingNamesEmpty) {
   Tool t(list_of({"Apple", "Bran", "Corn"}, 4));
-  t.k.put("Appl.BRD", "0,0,1\r\n");
+  t.kitchen.put("Appl.BRD", "0,0,1\r\n");
   EXPECT_EQ(t.run(""), waiting);
   EXPECT_EQ(t.p.text(13, 25, 16), " 3 .  Corn      ");
   EXPECT_EQ(t.p.text(14, 25, 16), " 4 .            ");
   EXPECT_EQ(t.run("1\rY"), returned);
-  EXPECT_FALSE(t.k.has("Appl.BRD"));
-  EXPECT_EQ(t.k.get("BREAD.NAM"), "3\r\n\"Bran\"\r\n\"Corn\"\r\n\"\"\r\n");
+  EXPECT_FALSE(t.kitchen.has("Appl.BRD"));
+  EXPECT_EQ(t.kitchen.get("BREAD.NAM"), "3\r\n\"Bran\"\r\n\"Corn\"\r\n\"\"\r\n");
 }
 
 TEST(DeleteRecipe, ANameSharingItsFileWithAnotherKeepsTheFile) {
   // Whole Wheat and whole rye both keep their recipe in WHOL.BRD.
   Tool t(list_of({"Rye", "Whole Wheat", "whole rye"}));
-  t.k.put("WHOL.BRD", "0,0,2\r\n");
-  t.k.put("Rye.BRD", "0,0,1\r\n");
+  t.kitchen.put("WHOL.BRD", "0,0,2\r\n");
+  t.kitchen.put("Rye.BRD", "0,0,1\r\n");
   EXPECT_EQ(t.run("2\rY"), returned);
   EXPECT_EQ(dos::video_text(t.p.at_key[2], 10, 20, 33), "Whole Wheat                      ");
   EXPECT_EQ(dos::video_text(t.p.at_key[2], 12, 20, 20), "Filename - Whol.BRD ");
-  EXPECT_EQ(t.k.get("BREAD.NAM"), list_of({"Rye", "whole rye"}));
-  EXPECT_EQ(t.k.get("WHOL.BRD"), "0,0,2\r\n");
+  EXPECT_EQ(t.kitchen.get("BREAD.NAM"), list_of({"Rye", "whole rye"}));
+  EXPECT_EQ(t.kitchen.get("WHOL.BRD"), "0,0,2\r\n");
   // The last name of the file takes it with it.
   EXPECT_EQ(t.run("2\rY"), returned);
-  EXPECT_EQ(t.k.get("BREAD.NAM"), list_of({"Rye"}));
-  EXPECT_FALSE(t.k.has("WHOL.BRD"));
-  EXPECT_TRUE(t.k.has("Rye.BRD"));
+  EXPECT_EQ(t.kitchen.get("BREAD.NAM"), list_of({"Rye"}));
+  EXPECT_FALSE(t.kitchen.has("WHOL.BRD"));
+  EXPECT_TRUE(t.kitchen.has("Rye.BRD"));
 }
 
 TEST(DeleteRecipe, ANameSharingItsFileAsTheFileLayerNamesItKeepsTheFile) {
   // "Rye Bread" keeps its recipe in RYE.BRD, as "Rye" does: the blank at
   // the end of the stem is no part of a file name.
   Tool t(list_of({"Rye", "Rye Bread", "Corn"}));
-  t.k.put("RYE.BRD", "0,0,1\r\n");
+  t.kitchen.put("RYE.BRD", "0,0,1\r\n");
   EXPECT_EQ(t.run("2\rY"), returned);
-  EXPECT_EQ(t.k.get("BREAD.NAM"), list_of({"Rye", "Corn"}));
-  EXPECT_EQ(t.k.get("RYE.BRD"), "0,0,1\r\n");
+  EXPECT_EQ(t.kitchen.get("BREAD.NAM"), list_of({"Rye", "Corn"}));
+  EXPECT_EQ(t.kitchen.get("RYE.BRD"), "0,0,1\r\n");
 }
 
 TEST(DeleteRecipe, ANameWhoseFileIsMissingIsStillTakenOffTheList) {
   Tool t(list_of({"Apple", "Bran", "Corn"}));
-  t.k.put("Appl.BRD", "0,0,1\r\n");
+  t.kitchen.put("Appl.BRD", "0,0,1\r\n");
   EXPECT_EQ(t.run("2\rY"), returned);
-  EXPECT_EQ(t.k.get("BREAD.NAM"), list_of({"Apple", "Corn"}));
-  EXPECT_TRUE(t.k.has("Appl.BRD"));
+  EXPECT_EQ(t.kitchen.get("BREAD.NAM"), list_of({"Apple", "Corn"}));
+  EXPECT_TRUE(t.kitchen.has("Appl.BRD"));
   // A name whose file no file name can stand for has no file either.
   Tool odd(list_of({"St. Lucia", "Corn"}));
   EXPECT_EQ(odd.run("1\rY"), returned);
-  EXPECT_EQ(odd.k.get("BREAD.NAM"), list_of({"Corn"}));
+  EXPECT_EQ(odd.kitchen.get("BREAD.NAM"), list_of({"Corn"}));
 }
 
 TEST(DeleteRecipe, AnEmptyEntryIsNoRecipe) {
@@ -354,10 +345,10 @@ TEST(DeleteRecipe, AnEmptyEntryIsNoRecipe) {
     SCOPED_TRACE(keys);
     const std::string list = list_of({"Apple", "Bran", "Corn"}, 4);
     Tool t(list);
-    t.k.put(".BRD", "0,0,1\r\n");
+    t.kitchen.put(".BRD", "0,0,1\r\n");
     EXPECT_EQ(t.run(keys), crumb::test::failed_with(dos::file_not_found));
-    EXPECT_EQ(t.k.get("BREAD.NAM"), list);
-    EXPECT_TRUE(t.k.has(".BRD"));
+    EXPECT_EQ(t.kitchen.get("BREAD.NAM"), list);
+    EXPECT_TRUE(t.kitchen.has(".BRD"));
   }
 }
 
@@ -383,7 +374,7 @@ TEST(DeleteRecipe, MoreThanTwoHundredNamesOfferTheFirstTwoHundredAndKeepTheRest)
     std::vector<std::string> kept;
     for (int n = 1; n <= count; ++n)
       if (n != 5) kept.push_back(loaf(n));
-    EXPECT_EQ(t.k.get("BREAD.NAM"), list_of(kept));
+    EXPECT_EQ(t.kitchen.get("BREAD.NAM"), list_of(kept));
   }
 }
 
@@ -404,10 +395,10 @@ TEST(DeleteRecipe, AListItCannotReadFailsBeforeAnythingIsDrawn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.list.substr(0, 6));
     Tool t(c.list);
-    if (c.list.empty()) t.k.remove("BREAD.NAM");
+    if (c.list.empty()) t.kitchen.remove("BREAD.NAM");
     EXPECT_EQ(t.run("1\rY"), crumb::test::failed_with(c.error));
     EXPECT_EQ(t.p.text(5, 8, 1), " ");  // no window
-    EXPECT_EQ(t.k.get("BREAD.NAM"), c.list);
+    EXPECT_EQ(t.kitchen.get("BREAD.NAM"), c.list);
   }
 }
 

@@ -7,27 +7,19 @@
 #include <string>
 
 #include "menu/hub_tools.h"
-#include "tests/support/kitchen.h"
-#include "tests/support/run_to_end.h"
+#include "tests/support/program_run.h"
 #include "tests/support/screen.h"
 
 using crumb::ConverterUnit;
-using crumb::test::Kitchen;
 using crumb::test::returned;
-using crumb::test::run_to_end;
 using crumb::test::waiting;
 using dos::Cell;
 using dos::Colour;
 
 namespace {
 
-struct Converter {
-  Kitchen k;
-  dos::ScriptedPlatform& p = k.platform();
-  crumb::test::Ending run(const std::string& keys) {
-    p.keys(keys);
-    return run_to_end(crumb::convert_measurements, p);
-  }
+struct Converter : crumb::test::ProgramRun {
+  Converter() : ProgramRun(crumb::convert_measurements) {}
   // The black field of a row, blanks at its end kept.
   std::string field(int row) const { return p.text(row, 8, 66); }
 };

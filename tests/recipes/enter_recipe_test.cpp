@@ -6,8 +6,7 @@
 
 #include <filesystem>
 
-#include "tests/support/kitchen.h"
-#include "tests/support/run_to_end.h"
+#include "tests/support/program_run.h"
 #include "tests/support/screen.h"
 #include "tests/support/typed_answers.h"
 
@@ -16,7 +15,6 @@ using dos::Colour;
 
 using crumb::test::coloured;
 using crumb::test::Ending;
-using crumb::test::Kitchen;
 using crumb::test::switched_to;
 using crumb::test::typed_answers;
 using crumb::test::waiting;
@@ -31,11 +29,8 @@ std::string one_flour_recipe() {
   return typed_answers({"flour", "", "2", "1", "3"}) + " " + typed_answers({""}) + "1 ";
 }
 
-struct Entry {
-  Kitchen kitchen;
-  dos::ScriptedPlatform& p = kitchen.platform();
-
-  explicit Entry(const std::string& list = kList) {
+struct Entry : crumb::test::ProgramRun {
+  explicit Entry(const std::string& list = kList) : ProgramRun(crumb::run_recipe_task) {
     kitchen.put("CHECK.NUM", "2,15\r\n");
     kitchen.put("BREAD.NAM", list);
     kitchen.put("WHOL.BRD", "0,0,1\r\n");
@@ -54,10 +49,9 @@ struct Entry {
       else
         p.keys(std::string(1, c));
     }
-    return crumb::test::run_to_end(crumb::run_recipe_task, p);
+    return ProgramRun::run();
   }
   std::string typed;
-  std::string at(int row, int col, int len) const { return p.text(row, col, len); }
 };
 
 std::string blanks(int n) { return std::string(static_cast<size_t>(n), ' '); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/kitchen.h"
+#include "tests/support/records.h"
 
 using dos::Colour;
 
@@ -13,11 +14,7 @@ namespace {
 
 const BackdropColours kBackdrop{Colour::light_red, Colour::brown};
 
-void put_make(test::Kitchen& k, const std::string& make) {
-  k.put("BMACH.INF",
-        "\"" + make +
-            "\",1.5,\"yes\",\"no\",\"solid\",\"BM-2\",\"0042\",\"Kent\",\"1/5/93\",\"99.95\",\"1/5/94\"\r\n");
-}
+void put_make(test::Kitchen& k, const std::string& make) { k.put("BMACH.INF", test::machine_record(make)); }
 
 // Every cell of the text at row, col in the given colours.
 void expect_run(const dos::ScriptedPlatform& p, int row, int col, std::string_view text, Colour fg,

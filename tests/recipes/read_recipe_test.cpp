@@ -6,11 +6,14 @@
 
 #include "recipes/recipe_program.h"
 #include "tests/support/kitchen.h"
-#include "tests/support/run_to_end.h"
+#include "tests/support/program_run.h"
+#include "tests/support/records.h"
 
 using dos::Colour;
 
+using crumb::test::ingredient;
 using crumb::test::Kitchen;
+using crumb::test::machine_record;
 using crumb::test::switched_to;
 using crumb::test::waiting;
 
@@ -22,15 +25,6 @@ std::string trimmed(std::string s) {
   return s;
 }
 
-std::string machine_record(const std::string& make) {
-  return "\"" + make + "\",1.5,\"yes\",\"yes\",\"solid\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
-}
-
-std::string ingredient(const std::string& name, int cls, const std::string& amount,
-                       const std::string& measure) {
-  return "\"" + name + "\"," + std::to_string(cls) + ",\"" + amount + "\",\"" + measure + "\"\r\n";
-}
-
 // Sixteen lines, fourteen of them placed (classes 0 and 17 never are).
 std::string fourteen_placed() {
   std::string s = "16,2,1.5\r\n";
@@ -39,11 +33,8 @@ std::string fourteen_placed() {
   return s + "\"First note, with a comma\"\r\n\"Second note\"\r\n";
 }
 
-struct Loafdesk {
-  Kitchen kitchen;
-  dos::ScriptedPlatform& p = kitchen.platform();
-
-  Loafdesk() {
+struct Loafdesk : crumb::test::ProgramRun {
+  Loafdesk() : ProgramRun(crumb::run_recipe_task) {
     kitchen.put_all_data();
     kitchen.put("BREAD.NAM", "2\r\n\"Fourteen\"\r\n\"Trio\"\r\n");
     kitchen.put("FOUR.BRD", fourteen_placed());
@@ -55,8 +46,7 @@ struct Loafdesk {
   // Starts the program afresh on the keys.
   crumb::test::Ending run(std::string_view keys) {
     p.at_pause.clear();
-    p.keys(keys);
-    return crumb::test::run_to_end(crumb::run_recipe_task, p);
+    return ProgramRun::run(keys);
   }
   // Rows 16 and 14 from column 28 at the last error pause of the run.
   std::string error_line() const { return paused_line(16); }
@@ -64,7 +54,6 @@ struct Loafdesk {
   std::string paused_line(int row) const {
     return p.at_pause.empty() ? "" : trimmed(dos::video_text(p.at_pause.back(), row, 28, 30));
   }
-  std::string at(int row, int col, int len) const { return p.text(row, col, len); }
   // An ingredient row: amount at column 23, measure at 29, name at 36.
   std::string line(int row) const { return trimmed(p.text(row, 23, 50)); }
 };

@@ -4,40 +4,34 @@
 
 #include <optional>
 
-#include "tests/support/kitchen.h"
+#include "tests/support/program_run.h"
+#include "tests/support/records.h"
 #include "tests/support/run_to_end.h"
 
 using dos::Colour;
 
 using namespace crumb;
-using crumb::test::Kitchen;
+using crumb::test::name_list;
 
 namespace {
 
-std::string name_list(int count, int names_held = -1, const std::string& count_text = "") {
-  if (names_held < 0) names_held = count;
-  std::string s = (count_text.empty() ? std::to_string(count) : count_text) + "\r\n";
-  for (int n = 1; n <= names_held; ++n) s += "\"Loaf " + std::to_string(n) + "\"\r\n";
-  return s;
-}
-
-struct Chooser {
-  Kitchen kitchen;
-  RecipeProgram program{kitchen.platform()};
-  dos::ScriptedPlatform& p = kitchen.platform();
-
-  explicit Chooser(const std::string& list) { kitchen.put("BREAD.NAM", list); }
+struct Chooser : test::ProgramRun {
+  explicit Chooser(const std::string& list)
+      : ProgramRun([this](dos::Platform&) { choice = choose_recipe(program); }) {
+    kitchen.put("BREAD.NAM", list);
+  }
 
   // Starts the chooser afresh on the keys; nothing when it is still waiting
   // for a key once they are used up (the screen then shows where it waits).
   std::optional<RecipeChoice> run(std::string_view keys) {
-    p.keys(keys);
-    std::optional<RecipeChoice> choice;
-    const test::Ending end = test::run_to_end([&](dos::Platform&) { choice = choose_recipe(program); }, p);
+    choice.reset();
+    const test::Ending end = ProgramRun::run(keys);
     EXPECT_TRUE(end == test::waiting || end == test::returned) << testing::PrintToString(end);
     return choice;
   }
-  std::string at(int row, int col, int len) const { return p.text(row, col, len); }
+
+  RecipeProgram program{kitchen.platform()};
+  std::optional<RecipeChoice> choice;
 };
 
 constexpr char kMore[] = "Choose recipe number or <0> for more";

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "tests/support/kitchen.h"
-#include "tests/support/run_to_end.h"
+#include "tests/support/program_run.h"
+#include "tests/support/records.h"
 #include "tests/support/screen.h"
 #include "tests/support/typed_answers.h"
 
@@ -16,7 +16,7 @@ using dos::Colour;
 
 using crumb::test::coloured;
 using crumb::test::Ending;
-using crumb::test::Kitchen;
+using crumb::test::ingredient;
 using crumb::test::switched_to;
 using crumb::test::typed_answers;
 using crumb::test::waiting;
@@ -32,11 +32,6 @@ std::string kept_ingredients(int n) {
   return keys;
 }
 
-std::string ingredient(const std::string& name, const std::string& cls, const std::string& amount,
-                       const std::string& measure) {
-  return "\"" + name + "\"," + cls + ",\"" + amount + "\",\"" + measure + "\"\r\n";
-}
-
 // Four ingredients (a class of 17, an empty measure, a one-blank measure)
 // and two notes, one holding a comma, one a quote.
 const std::string kPlain = "4,2,1.5\r\n" + ingredient("water", "9", "1", "cup") +
@@ -50,11 +45,8 @@ std::string many(int n) {
   return s;
 }
 
-struct Revision {
-  Kitchen kitchen;
-  dos::ScriptedPlatform& p = kitchen.platform();
-
-  Revision() {
+struct Revision : crumb::test::ProgramRun {
+  Revision() : ProgramRun(crumb::run_recipe_task) {
     kitchen.put("CHECK.NUM", "2,16\r\n");
     kitchen.put("BREAD.NAM",
                 "6\r\n\"Plain\"\r\n\"Empty\"\r\n\"Gone\"\r\n\"Long\"\r\n\"Full\"\r\n\"Most\"\r\n");
@@ -64,11 +56,6 @@ struct Revision {
     kitchen.put("FULL.BRD", many(40));
     kitchen.put("MOST.BRD", many(38));
   }
-  Ending run(std::string_view keys) {
-    p.keys(keys);
-    return crumb::test::run_to_end(crumb::run_recipe_task, p);
-  }
-  std::string at(int row, int col, int len) const { return p.text(row, col, len); }
 };
 
 }  // namespace

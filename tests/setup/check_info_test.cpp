@@ -9,6 +9,7 @@
 #include "tests/setup/setup_fixture.h"
 
 using crumb::test::Kitchen;
+using crumb::test::person_record;
 using crumb::test::Shown;
 using crumb::test::switched_to;
 using crumb::test::task_surround;
@@ -16,11 +17,6 @@ using crumb::test::waiting;
 using dos::Colour;
 
 namespace {
-
-std::string person_record(const std::string& name, const std::string& city, const std::string& years,
-                          const std::string& bakes, const std::string& hand) {
-  return "\"" + name + "\",\"" + city + "\"," + years + ",\"" + bakes + "\",\"" + hand + "\"\r\n";
-}
 
 // The task on the records, up to the keys given.
 const dos::Video& check_info(Kitchen& k, const std::string& person, const std::string& machine,

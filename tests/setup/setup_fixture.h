@@ -10,6 +10,7 @@
 #include "platform/scripted_platform.h"
 #include "setup/setup_program.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/records.h"
 #include "tests/support/run_to_end.h"
 
 namespace crumb::test {
@@ -72,13 +73,6 @@ inline void expect_rows_end(const dos::Video& v, const std::vector<Shown>& texts
     if (i + 1 < texts.size() && texts[i + 1].row == s.row) continue;
     EXPECT_TRUE(no_text_from(v, s.row, s.column + static_cast<int>(s.text.size()))) << "row " << s.row;
   }
-}
-
-inline std::string machine_record(const std::string& make, const std::string& capacity = "1.5",
-                                  const std::string& dough = "yes", const std::string& raisin = "no",
-                                  const std::string& pan = "solid") {
-  return "\"" + make + "\"," + capacity + ",\"" + dough + "\",\"" + raisin + "\",\"" + pan +
-         "\",\"BM-1\",\"77\",\"Corner Hardware\",\"11/14/93\",\"$129.95\",\"11/14/94\"\r\n";
 }
 
 }  // namespace crumb::test
