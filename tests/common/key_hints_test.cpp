@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/kitchen.h"
+#include "tests/support/screen.h"
 
 using dos::Colour;
 
@@ -11,20 +12,10 @@ using crumb::test::Kitchen;
 
 namespace {
 
-// The colours of a row's cells as letters: L a label, T text, . anything else.
-std::string colour_map(const dos::Video& v, int row, int col, int len, dos::Cell label) {
-  std::string map;
-  for (int c = col; c < col + len; ++c) {
-    const dos::Cell& cell = v.at(row, c);
-    if (cell.fg == label.fg && cell.bg == label.bg) {
-      map += 'L';
-    } else if (cell.fg == Colour::black && cell.bg == Colour::light_grey) {
-      map += 'T';
-    } else {
-      map += '.';
-    }
-  }
-  return map;
+// The colours of a row's cells as letters: L a label, T text, ? anything else.
+std::string colour_map(const dos::Video& v, int row, int col, int len, KeyLabel label) {
+  return crumb::test::colour_run(v, row, col, len,
+                                 {{'L', label.fg, label.bg}, {'T', Colour::black, Colour::light_grey}});
 }
 
 }  // namespace
@@ -35,8 +26,8 @@ TEST(KeyHints, KeysInTheirLabelColoursBetweenBlackWords) {
   p.color(Colour::yellow, Colour::cyan);  // whatever was set before
   key_hints(p, 23, 13, "Press ", {{" SPACE-BAR ", " for more or"}, {" ESC ", " to leave"}});
   EXPECT_EQ(p.text(23, 13, 43), "Press  SPACE-BAR  for more or ESC  to leave");
-  EXPECT_EQ(colour_map(p.video(), 23, 12, 45, {' ', Colour::red, Colour::light_grey}),
-            ".TTTTTTLLLLLLLLLLLTTTTTTTTTTTTLLLLLTTTTTTTTT.");
+  EXPECT_EQ(colour_map(p.video(), 23, 12, 45, {Colour::red, Colour::light_grey}),
+            "?TTTTTTLLLLLLLLLLLTTTTTTTTTTTTLLLLLTTTTTTTTT?");
   // The cursor ends after the hint, and black on light grey is left set.
   EXPECT_EQ(p.video().row, 23);
   EXPECT_EQ(p.video().col, 56);
@@ -67,10 +58,7 @@ TEST(KeyHints, OneKeyInOtherLabelColoursAndBlanksAsGiven) {
     key_hint(p, 24, 32, c.key, c.action, c.label);
     const int len = static_cast<int>(std::string_view(c.text).size());
     EXPECT_EQ(p.text(24, 32, len), c.text) << c.key;
-    EXPECT_EQ(colour_map(p.video(), 24, 32, len,
-                         {' ', static_cast<std::uint8_t>(c.label.fg), static_cast<std::uint8_t>(c.label.bg)}),
-              c.colours)
-        << c.key;
+    EXPECT_EQ(colour_map(p.video(), 24, 32, len, c.label), c.colours) << c.key;
     EXPECT_EQ(p.video().fg, Colour::black) << c.key;
     EXPECT_EQ(p.video().bg, Colour::light_grey) << c.key;
   }

@@ -68,37 +68,42 @@ TEST(MenuScreen, InfoOpenAsLaidOut) {
                   Display Help/Information about The Crumbwell
 )"));
 
-  const Cell ground{185, 4, 7};
-  EXPECT_EQ(cell(k, 1, 1), ground);
-  EXPECT_EQ(cell(k, 12, 40), ground);
-  EXPECT_EQ(cell(k, 2, 3), (Cell{218, Colour::red, Colour::light_grey}));
-  EXPECT_EQ(cell(k, 2, 4), (Cell{16, Colour::red, Colour::light_grey}));  // the date in the bar's colours
-  EXPECT_EQ(cell(k, 2, 69), (Cell{16, Colour::red, Colour::light_grey}));
-  EXPECT_EQ(cell(k, 2, 23), (Cell{' ', Colour::black, Colour::light_grey}));  // the title black on light grey
-  EXPECT_EQ(cell(k, 2, 58), (Cell{' ', Colour::black, Colour::light_grey}));
-  EXPECT_EQ(cell(k, 2, 59), (Cell{196, Colour::red, Colour::light_grey}));
-  for (int r : {3, 4, 5})
-    EXPECT_EQ(cell(k, r, 2), (Cell{' ', Colour::black, Colour::black})) << r;  // the bar's shadow
-  EXPECT_EQ(cell(k, 6, 2), (Cell{' ', Colour::black, Colour::black}));
-  EXPECT_EQ(cell(k, 6, 78), (Cell{' ', Colour::black, Colour::black}));
-  EXPECT_EQ(cell(k, 6, 79), ground);
-  for (int c = 5; c <= 11; ++c)
-    EXPECT_EQ(cell(k, 4, c).fg, Colour::light_cyan) << c;  // the current title, light cyan on red
-  EXPECT_EQ(cell(k, 4, 5).bg, Colour::red);
-  EXPECT_EQ(cell(k, 4, 12), (Cell{' ', Colour::red, Colour::light_grey}));
-  for (int c = 5; c <= 25; ++c)
-    EXPECT_EQ(cell(k, 7, c).fg, Colour::light_cyan) << c;  // item 1, 3 + its 18 characters
-  EXPECT_EQ(cell(k, 7, 26), (Cell{' ', Colour::red, Colour::light_grey}));
-  EXPECT_EQ(cell(k, 8, 5), (Cell{'2', Colour::red, Colour::light_grey}));
-  for (int r = 7; r <= 10; ++r)
-    EXPECT_EQ(cell(k, r, 3), (Cell{' ', Colour::black, Colour::black})) << r;  // the list's shadow
-  EXPECT_EQ(cell(k, 11, 3), (Cell{' ', Colour::black, Colour::black}));
-  EXPECT_EQ(cell(k, 11, 26), (Cell{' ', Colour::black, Colour::black}));
-  EXPECT_EQ(cell(k, 11, 27), ground);
-  EXPECT_EQ(cell(k, 22, 23), (Cell{' ', Colour::black, Colour::light_grey}));
-  EXPECT_EQ(cell(k, 25, 1), (Cell{' ', Colour::light_grey, Colour::red}));
-  EXPECT_EQ(cell(k, 25, 19), (Cell{'D', Colour::light_grey, Colour::red}));
-  EXPECT_EQ(cell(k, 25, 80), (Cell{' ', Colour::light_grey, Colour::red}));
+  // The ground, the bar and the list red on light grey; the bar's title and
+  // the suite's line black; the current title and item light cyan on red;
+  // the bar's and the list's shadows black; the status line light grey on
+  // red.
+  EXPECT_EQ(crumb::test::colour_mask(k.platform().video(), {{' ', Colour::red, Colour::light_grey},
+                                                            {'k', Colour::black, Colour::light_grey},
+                                                            {'C', Colour::light_cyan, Colour::red},
+                                                            {'_', Colour::black, Colour::black},
+                                                            {'s', Colour::light_grey, Colour::red}}),
+            crumb::test::screen(R"(
+
+                      kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+ _
+ _  CCCCCCC
+ _
+ __                        ___________________________________________________
+  _ CCCCCCCCCCCCCCCCCCCCC
+  _
+  _
+  _
+  ________________________
+
+
+
+
+
+
+
+
+
+
+                      kkkkkkkkkkkkkkkkkkkkkkkkkkkkkk
+
+
+ssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssssss
+)"));
 }
 
 TEST(MenuScreen, EachTitleItsListAndStatus) {
