@@ -14,6 +14,9 @@
 #   journey_back_to_hub KEY   KEY ends the recipe program: its closing lines,
 #                           then the hub on the Recipes pull-down
 #   journey_expect_rows FIRST LAST COL LINE...   rows hold the lines, then no text
+#   journey_expect_screen NAME [SECONDS]   poll until the whole pane is the
+#                           screen stored in tests/journeys/screens/NAME; else
+#                           fail, showing how the two differ
 #   fail MESSAGE            end the journey, showing the pane
 #   journey_start DIR       start the server with a plain shell in DIR
 #   journey_type TEXT...    tmux send-keys (literal text with -l, or key names)
@@ -117,6 +120,20 @@ journey_expect_rows() {
     fi
   done
 }
+
+# The whole pane, as capture-pane writes it (blanks at a row's end left out,
+# all 25 rows), is the stored screen. What the baker sees is compared at
+# once, not fragment by fragment; on a failure the difference is shown.
+journey_expect_screen() {
+  local stored="$source_dir/tests/journeys/screens/$1" seconds=${2:-10}
+  [ -f "$stored" ] || fail "no stored screen $stored"
+  journey_until "$seconds" journey_shows_screen "$stored" && return 0
+  echo "journey: after ${seconds}s the pane is not the screen $1 (- stored, + shown):" >&2
+  journey_capture | diff -u "$stored" - >&2 || true
+  exit 1
+}
+
+journey_shows_screen() { journey_capture | cmp -s "$1" -; }
 
 # The pane's HOME is the kitchen: a command interpreter the hub starts reads
 # none of the machine's start-up files, whose own programs (and their time

@@ -18,42 +18,16 @@ printf '2,13\r\n' >"$kitchen/CHECK.NUM"
 # entry through the scale-down blocks (teaspoons, tablespoons, cups), in the
 # Panasonic order of classes: flour, dry milk, dry foods, sugar, salt, spice,
 # chopped and whole at the start, butter, thick, oil, thin, water, chopped
-# and whole at the end, yeast. Amount at column 23, measure 29, name 36.
-page_one=(
-  "1     cup    bread flour"           # 2 cups
-  "1/2+  cup    whole wheat flour"     # 1 cup
-  "2+    tbsps  nonfat dry milk"       # 3 tbsps
-  "1/3   cup    rolled oats"           # .5 cup
-  "1.5+  tbsps  wheat germ"            # 2 tbsps
-  "2     tsps   vital wheat gluten"    # 1 tbsp
-  "2     tsps   brown sugar"           # 1 tbsp
-  "3/4   tsp    salt"                  # 1.5 tsps
-  "1.5+  tbsps  flax seeds"            # 2 tbsps
-  "2+    tbsps  honey"                 # 3 tbsps
-  "1.5+  tbsps  vegetable oil"         # 2 tbsps
-  "2/3   cup    water"                 # 1.25 cups
-  "1/8   cup    walnuts, chopped"      # .25 cup
-)
-page_two=(
-  "1/4   cup    sunflower seeds"       # .33 cup
-  "1.5+  tsps   active dry yeast"      # 2.5 tsps
-)
-
-
-# The rows from 8 on hold these lines and the rest of the page up to row 20
-# holds no text; the title stands above them, with no capacity note.
-check_page() {
-  local lines=("$@") row
-  journey_wait_for_at 4 20 "Recipe for : Harvest Grain Bread"
-  journey_expect_rows 8 20 23 "${lines[@]}"
-  for row in 6 7; do
-    if journey_row "$row" | grep -q '[[:alnum:]]'; then
-      fail "a capacity note where a Panasonic has none: $(journey_row "$row")"
-    fi
-  done
-}
-
-page_break_prompt="Press  SPACE-BAR  for more ingredients or ESC  for Main menu"
+# and whole at the end, yeast; the title above them, no capacity note. The
+# two pages are stored whole. Each amount shown, from the recipe's own:
+#   page one: 1 cup (2 cups), 1/2+ cup (1 cup), 2+ tbsps (3 tbsps),
+#     1/3 cup (.5 cup), 1.5+ tbsps (2 tbsps), 2 tsps (1 tbsp),
+#     2 tsps (1 tbsp), 3/4 tsp (1.5 tsps), 1.5+ tbsps (2 tbsps),
+#     2+ tbsps (3 tbsps), 1.5+ tbsps (2 tbsps), 2/3 cup (1.25 cups),
+#     1/8 cup (.25 cup)
+#   page two: 1/4 cup (.33 cup), 1.5+ tsps (2.5 tsps)
+page_one=read_recipe_harvest_page_one.txt
+page_two=read_recipe_harvest_page_two.txt
 
 journey_start "$kitchen"
 journey_run './loafdesk.sec'
@@ -78,13 +52,11 @@ journey_wait_for_at 14 25 "4. Two (2) pound loaf"
 journey_type 1
 
 # The first page: thirteen lines, then the page break.
-journey_wait_for_at 23 13 "$page_break_prompt"
-check_page "${page_one[@]}"
+journey_expect_screen "$page_one"
 journey_type Space
 
 # The second page: the last two lines, then the next-slice prompt.
-journey_wait_for_at 23 25 "Press  SPACE-BAR  for next slice"
-check_page "${page_two[@]}"
+journey_expect_screen "$page_two"
 journey_type Space
 
 # The notes page.
@@ -100,8 +72,7 @@ journey_wait_for_at 23 45 " P  - Print"
 # Space: the recipe read from its file again and shown from its first page,
 # with the same amounts.
 journey_type Space
-journey_wait_for_at 23 13 "$page_break_prompt"
-check_page "${page_one[@]}"
+journey_expect_screen "$page_one"
 
 # Esc at the page break: the closing lines, then the hub.
 journey_back_to_hub Escape

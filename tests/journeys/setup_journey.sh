@@ -60,19 +60,14 @@ journey_type -l "Loafmaster 3000"
 journey_type Enter
 journey_wait_for_at 20 20 "Bread pan :"
 journey_type 2 y n h
-journey_wait_for_at 12 20 "Loafmaster 3000 Bread Machine"
-journey_wait_for_at 14 30 "   One and a quarter (1¼) pound loaf"
-journey_wait_for_at 16 20 "You DO have a Dough (knead only) Cycle"
-journey_wait_for_at 18 20 "You DO NOT have an Add Additional (raisins) signal"
-journey_wait_for_at 20 33 "(H)ole in bottom"
+journey_expect_screen machine_setup_summary.txt
 journey_type y
 journey_wait_for_at 11 25 "Loafmaster 3000 Bread Machine"
 for answer in LM-3 12345 "Kitchen Depot" "May 1 2024" '$99' "May 1 2026"; do
   journey_type -l "$answer"
   journey_type Enter
 done
-journey_wait_for_at 20 25 "Warranty expires : May 1 2026"
-journey_wait_for_at 22 25 "Is this information correct (Y/N) ?"
+journey_expect_screen machine_setup_details.txt
 [ "$(cat "$kitchen/BMACH.INF")" = "$delivered_machine" ] || fail "BMACH.INF written before the last Y"
 journey_type y
 journey_wait_for "1. Check Info"
