@@ -18,14 +18,16 @@ its paper pages holds whole reader pages, one empty line between them.
 Every text goes out in the storage form the programs read: pages as "16",
 their lines and "stop"; printed documents as their lines and "stop".
 
-Run from anywhere: tools/docs_text.py
+Run from anywhere: tools/docs_text.py [FOLDER]; the texts go into docs/, or
+into FOLDER when one is named (the tests write them there to compare).
 """
 
+import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 TEXT = ROOT / "docs" / "text"
-OUT = ROOT / "docs"
+OUT = Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT / "docs"
 
 SCREEN_WIDTH = 62  # a reader line drawn from column 10 ends by column 71
 PRODUCT_WIDTH = 61
