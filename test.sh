@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test (unit,
+# Checks that every C++ source in the tree is laid out as .clang-format says;
+# builds everything with warnings as errors and runs every test (unit,
 # screen and journey tests); then builds and runs the unit and screen tests
 # again under AddressSanitizer and UndefinedBehaviorSanitizer; then runs each
 # fuzz target (clang's libFuzzer) for a bounded time from its seeds.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 jobs=$(nproc)
 cmake -S . -B BUILD -DCRUMB_WERROR=ON
 cmake --build BUILD -j"$jobs"

@@ -45,8 +45,8 @@ void write_personal_info(dos::Platform& platform, const PersonalInfo& i) {
 
 void write_machine_info(dos::Platform& platform, const MachineInfo& m) {
   RecordFile f = open_for_output("BMACH.INF");
-  write_record(f, {m.make, m.capacity_lb, m.dough_cycle, m.raisin_signal, m.pan_type, m.model, m.serial_number,
-                   m.purchased_at, m.purchase_date, m.purchase_price, m.warranty_expires});
+  write_record(f, {m.make, m.capacity_lb, m.dough_cycle, m.raisin_signal, m.pan_type, m.model,
+                   m.serial_number, m.purchased_at, m.purchase_date, m.purchase_price, m.warranty_expires});
   close_file(platform, f);
 }
 

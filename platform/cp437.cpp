@@ -7,6 +7,7 @@ namespace dos {
 namespace {
 
 // Sixteen glyphs a row, bytes 0x00 to 0xFF.
+// clang-format off
 constexpr std::string_view kGlyphs[256] = {
     " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
     "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼",
@@ -25,6 +26,7 @@ constexpr std::string_view kGlyphs[256] = {
     "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
     "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", "\u00a0",
 };
+// clang-format on
 
 char32_t decode_one(std::string_view s) {
   auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };

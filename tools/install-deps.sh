@@ -3,7 +3,7 @@
 # with --build, only those that building the programs needs.
 set -euo pipefail
 packages=(g++ cmake make)
-[ "${1:-}" = --build ] || packages+=(libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev libncurses-dev python3)
+[ "${1:-}" = --build ] || packages+=(libgtest-dev libbenchmark-dev tmux clang libclang-rt-dev libncurses-dev python3 clang-format)
 need=()
 for pkg in "${packages[@]}"; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")

@@ -1,8 +1,8 @@
+#include "common/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "common/number_text.h"
 
 using crumb::number_text;
 using crumb::record_number_form;
@@ -56,9 +56,9 @@ TEST(TextValue, Table) {
     double value;
   };
   const Case cases[] = {
-      {".125", 0.125}, {"2.25", 2.25}, {" 1.42", 1.42}, {"1 1/2", 11}, {"1 2", 12},
-      {" 1 .5", 1.5},  {"", 0},        {"1/2", 1},      {"3/4", 3},    {"abc", 0},
-      {"-2", -2},      {"+3", 3},      {"1.2.3", 1.2},  {"1E2", 100},  {"1d2", 100},
+      {".125", 0.125}, {"2.25", 2.25}, {" 1.42", 1.42}, {"1 1/2", 11},   {"1 2", 12},
+      {" 1 .5", 1.5},  {"", 0},        {"1/2", 1},      {"3/4", 3},      {"abc", 0},
+      {"-2", -2},      {"+3", 3},      {"1.2.3", 1.2},  {"1E2", 100},    {"1d2", 100},
       {"2e", 2},       {"\t7\r\n", 7}, {".", 0},        {"1e-2x", 0.01},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(text_value(c.text), c.value) << '"' << c.text << '"';
