@@ -37,16 +37,17 @@ constexpr char kAscii[257] =
 
 GlyphEncoding g_encoding = GlyphEncoding::utf8;
 
-bool same_letters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const char x = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 'a' + 'A') : a[i];
-    if (x != b[i]) return false;
+// Whether name is upper_name, in capitals or not ("utf-8" is "UTF-8").
+bool is_name_in_any_case(std::string_view name, std::string_view upper_name) {
+  if (name.size() != upper_name.size()) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i] >= 'a' && name[i] <= 'z' ? static_cast<char>(name[i] - 'a' + 'A') : name[i];
+    if (c != upper_name[i]) return false;
   }
   return true;
 }
 
-// The locale variable in force, as the C library looks them up.
+// The locale variable in force, looked up as the C library does for LC_CTYPE.
 const char* locale_name_in_environment() {
   for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
     const char* value = std::getenv(name);
@@ -58,8 +59,8 @@ const char* locale_name_in_environment() {
 }  // namespace
 
 GlyphEncoding glyph_encoding_for(std::string_view codeset) {
-  return same_letters(codeset, "UTF-8") || same_letters(codeset, "UTF8") ? GlyphEncoding::utf8
-                                                                         : GlyphEncoding::ascii;
+  return is_name_in_any_case(codeset, "UTF-8") || is_name_in_any_case(codeset, "UTF8") ? GlyphEncoding::utf8
+                                                                                       : GlyphEncoding::ascii;
 }
 
 GlyphEncoding glyph_encoding_of_locale() {

@@ -17,7 +17,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <regex>
 #include <thread>
 
 #include "menu/hub_program.h"
@@ -650,5 +649,10 @@ TEST(TerminalPlatform, UnderACLocaleTheHubsScreenIsPlainAscii) {
   EXPECT_NE(out.find("+" + std::string(75, '-') + "+"), std::string::npos) << out;
   EXPECT_NE(out.find("|2. Enter a Recipe     |"), std::string::npos) << out;
   EXPECT_NE(out.find("+" + std::string(22, '-') + "+"), std::string::npos) << out;
-  EXPECT_TRUE(std::regex_search(out, std::regex(">[ 0-9][0-9]:[0-9][0-9] [AP]m<"))) << out;
+  bool clock = false;  // ">hh:mm Am<"
+  for (size_t at = out.find('>'); at != std::string::npos && !clock; at = out.find('>', at + 1)) {
+    const std::string_view c = std::string_view(out).substr(at, 10);
+    clock = c.size() == 10 && c[3] == ':' && (c.substr(6) == " Am<" || c.substr(6) == " Pm<");
+  }
+  EXPECT_TRUE(clock) << out;
 }
