@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the suite, lays out the kitchen (the programs and, where missing,
-# the first data set; the baker's data files already there are kept) and
-# starts the suite in it. The kitchen is CRUMB_KITCHEN when set, else
+# Builds the suite, lays out the kitchen (the programs and, into a new
+# kitchen, the first data set; a kitchen in use gets the programs alone)
+# and starts the suite in it. The kitchen is CRUMB_KITCHEN when set, else
 # crumbwell under XDG_DATA_HOME (by default ~/.local/share/crumbwell).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,7 +19,15 @@ if [ -d kitchen ] && [ -z "${CRUMB_KITCHEN:-}" ]; then
   fi
 fi
 
-tools/install-deps.sh --build >/dev/null
+# One build at a time in BUILD-run: a second ./run.sh started meanwhile
+# waits on the folder's lock, then finds the build done.
+mkdir -p BUILD-run
+exec 9<BUILD-run
+if ! flock -n 9; then
+  echo "another ./run.sh is building the suite: waiting for it to finish..."
+  flock 9
+fi
+tools/install-deps.sh --build
 # A build of the programs alone, apart from the tests' build.
 cmake -S . -B BUILD-run -DCRUMB_TESTS=OFF -DCRUMB_BENCH=OFF >/dev/null
 echo "building the suite (the first build takes a minute)..."
@@ -29,8 +37,14 @@ cmake --build BUILD-run -j"$(nproc)" --target crumb_programs 2>&1 |
 built=${PIPESTATUS[0]}
 set -e
 [ "$built" -eq 0 ] || { echo "the build failed"; exit 1; }
-cmake --install BUILD-run --prefix "$kitchen" >/dev/null
-echo "kitchen: $kitchen"
+installed=$(cmake --install BUILD-run --strip --prefix "$kitchen")
+exec 9<&-
+if grep -q "Installing data" <<<"$installed"; then
+  echo "kitchen: $kitchen (new: the sample baker, machine and recipes laid out)"
+else
+  echo "kitchen: $kitchen"
+fi
+echo "to start again without building: $kitchen/ovengate"
 cd "$kitchen"
 for first in ovengate ovenhall loafdesk.sec; do
   if [ -x "$first" ]; then exec "./$first"; fi

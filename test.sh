@@ -9,12 +9,13 @@ cd "$(dirname "$0")"
 tools/install-deps.sh
 git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 jobs=$(nproc)
-cmake -S . -B BUILD -DCRUMB_WERROR=ON
+# Every part is built here: configuring stops where one would be left out.
+cmake -S . -B BUILD -DCRUMB_WERROR=ON -DCRUMB_EVERY_PART=ON
 cmake --build BUILD -j"$jobs"
-ctest --test-dir BUILD --output-on-failure -j"$jobs"
-cmake -S . -B BUILD-sanitize -DCRUMB_WERROR=ON -DCRUMB_SANITIZE=ON -DCRUMB_BENCH=OFF
+ctest --test-dir BUILD --output-on-failure --no-tests=error -j"$jobs"
+cmake -S . -B BUILD-sanitize -DCRUMB_WERROR=ON -DCRUMB_SANITIZE=ON -DCRUMB_BENCH=OFF -DCRUMB_EVERY_PART=ON
 cmake --build BUILD-sanitize -j"$jobs" --target crumb_tests
-ctest --test-dir BUILD-sanitize -L unit --output-on-failure -j"$jobs"
+ctest --test-dir BUILD-sanitize -L unit --output-on-failure --no-tests=error -j"$jobs"
 
 # Fuzzing, bounded: each reader a few seconds from its seeds; what it finds
 # new stays in a scratch folder, so the seeds in the tree never change.

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -57,12 +59,32 @@ void report(const char* program_name, const DosError& e) {
   std::fprintf(stderr, "%s: error %d (%s)\n", program_name, e.number, what.c_str());
 }
 
+// The folder that holds the running program file, wherever it was started
+// from and by whatever link; "" where the system does not say.
+std::string program_folder() {
+  std::string path(4096, '\0');
+  const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (n <= 0 || static_cast<size_t>(n) >= path.size()) return {};
+  path.resize(static_cast<size_t>(n));
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {};
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace
 
 int run_as_program(const char* program_name, void (*program)(Platform&)) {
   if (!::isatty(0) || !::isatty(1)) {
     std::fprintf(stderr, "%s: needs a terminal: standard %s is not one\n", program_name,
                  ::isatty(0) ? "output" : "input");
+    return 1;
+  }
+  // The kitchen is the folder the program file is installed in: the suite
+  // runs there whatever the current folder was.
+  const std::string kitchen = program_folder();
+  if (!kitchen.empty() && ::chdir(kitchen.c_str()) != 0) {
+    std::fprintf(stderr, "%s: cannot work in %s: %s\n", program_name, printable(kitchen).c_str(),
+                 std::strerror(errno));
     return 1;
   }
   try {

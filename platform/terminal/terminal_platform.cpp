@@ -18,6 +18,7 @@
 #include "platform/dos_files.h"
 #include "platform/terminal/child_process.h"
 #include "platform/terminal/command_interpreter.h"
+#include "platform/terminal/glyph_encoding.h"
 #include "platform/terminal/printer.h"
 #include "platform/terminal/terminal_mode.h"
 #include "platform/terminal/terminal_restore.h"
@@ -112,6 +113,7 @@ TerminalPlatform::TerminalPlatform(std::string directory, int in_fd, int out_fd)
   ::unsetenv(kScreenVariable);
   depth_ = colour_depth_for(std::getenv("COLORTERM"), std::getenv("TERM"));
   erase_in_colour_ = terminal_erases_in_colour(std::getenv("TERM"));
+  use_glyph_encoding(glyph_encoding_of_locale());
 
   arm_terminal_restore(in_, out_, user_mode_, raw_mode_of(user_mode_));
   // A signal held across the switch that started this program comes now,

@@ -21,7 +21,8 @@ class TerminalPlatform : public Platform {
   // Takes the terminal on in_fd / out_fd into the suite's mode. A program
   // started by another of the suite (the environment says so) finds the
   // terminal as that one left it; the first one saves the user's mode and
-  // opens the alternate screen.
+  // opens the alternate screen. Glyphs go out in the locale's character
+  // set (glyph_encoding.h).
   explicit TerminalPlatform(std::string directory, int in_fd = 0, int out_fd = 1);
   ~TerminalPlatform() override;
 

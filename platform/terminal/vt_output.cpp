@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/cp437.h"
+#include "platform/terminal/glyph_encoding.h"
 
 namespace dos {
 
@@ -79,7 +79,7 @@ void set_colours(std::string& out, ShownScreen& s, int fg, int bg, int blink, Co
 bool looks_blank(const Cell& c) { return c.ch == ' ' || c.fg % 16 == c.bg % 8; }
 
 std::string_view glyph_of(const Cell& c) {
-  return looks_blank(c) ? std::string_view(" ") : cp437_glyph(c.ch);
+  return looks_blank(c) ? std::string_view(" ") : terminal_glyph(c.ch);
 }
 
 // Sets what the cell needs: for a blank only the background, keeping the

@@ -3,7 +3,8 @@
 # Rye off the delivered list and its file out of the kitchen, the recipe
 # program's chooser no longer offers it, and Conversion / Convert
 # measurements turns 1 cup into 48 teaspoons and comes back to the
-# Conversion pull-down; DOS / EXIT then gives the terminal back.
+# Conversion pull-down; DOS / EXIT then gives the terminal back. Laid out
+# again from the build, the kitchen gets its programs but not Rye back.
 # Args: build directory, source directory.
 set -euo pipefail
 . "$2/tests/journeys/lib.sh"
@@ -72,4 +73,14 @@ journey_wait_for "Conversion charts"
 
 journey_exit_hub
 journey_expect_exit 0
+
+# The kitchen laid out again from the build, as ./run.sh does after every
+# build: a kitchen in use gets the programs alone, so the deleted sample
+# stays deleted and the list stays as the baker left it.
+cp "$kitchen/BREAD.NAM" "$kitchen/names.before"
+rm "$kitchen/ovenhall"
+cmake --install "$build" --prefix "$kitchen" >/dev/null
+[ -x "$kitchen/ovenhall" ] || fail "the programs were not laid out again"
+[ -e "$kitchen/RYE.BRD" ] && fail "the deleted sample recipe came back"
+cmp -s "$kitchen/BREAD.NAM" "$kitchen/names.before" || fail "BREAD.NAM changed"
 echo "journey: passed"

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "menu/hub_program.h"
 #include "platform/terminal/terminal_main.h"
 #include "platform/terminal/terminal_mode.h"
 #include "platform/terminal/vt_output.h"
@@ -29,10 +30,13 @@ using dos::TerminalPlatform;
 
 namespace {
 
+// A pseudo-terminal that takes UTF-8, as the locale of the programs on it
+// says (a test of another character set sets its own).
 struct Pty {
   int master = -1;
   int slave = -1;
   explicit Pty(unsigned short rows = 25, unsigned short cols = 80) {
+    ::setenv("LC_ALL", "C.UTF-8", 1);
     winsize ws{rows, cols, 0, 0};
     if (::openpty(&master, &slave, nullptr, nullptr, &ws) != 0) throw std::runtime_error("openpty");
     ::fcntl(master, F_SETFL, O_NONBLOCK);
@@ -612,4 +616,43 @@ TEST(TerminalPlatform, TheShellStartUpFileGoesEvenWhenTheProgramIsEndedMeanwhile
   ::waitpid(child, &status, 0);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
   EXPECT_EQ(start_up_files(), 0);
+}
+
+// Under a C locale (a serial console, a terminal in another character set)
+// the hub's screen goes out in plain ASCII, one byte a cell: its menu bar
+// and pull-down in ASCII lines, the clock between its pointers.
+TEST(TerminalPlatform, UnderACLocaleTheHubsScreenIsPlainAscii) {
+  Kitchen k;
+  k.put_all_data();
+  Pty pty;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::setenv("LC_ALL", "C", 1);
+    TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+    crumb::run_ovenhall(p);
+    std::_Exit(0);
+  }
+  std::string out = pty.wait_for("4. Delete a Recipe");  // on the Recipes pull-down, as CHECK.NUM says
+  pty.send("d");
+  out += pty.wait_for("1. EXIT to DOS");
+  pty.send("1");
+  out += pty.wait_for("Thank you for using");
+  pty.send("\x1b");
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  out += pty.drain();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (size_t i = 0; i < out.size(); ++i)
+    ASSERT_LT(static_cast<unsigned char>(out[i]), 0x80) << "byte " << i << " of:\n" << out;
+  // The menu bar's lower border, the pull-down's rows and its lower border,
+  // and the clock between its pointers.
+  EXPECT_NE(out.find("+" + std::string(75, '-') + "+"), std::string::npos) << out;
+  EXPECT_NE(out.find("|2. Enter a Recipe     |"), std::string::npos) << out;
+  EXPECT_NE(out.find("+" + std::string(22, '-') + "+"), std::string::npos) << out;
+  bool clock = false;  // ">hh:mm Am<"
+  for (size_t at = out.find('>'); at != std::string::npos && !clock; at = out.find('>', at + 1)) {
+    const std::string_view c = std::string_view(out).substr(at, 10);
+    clock = c.size() == 10 && c[3] == ':' && (c.substr(6) == " Am<" || c.substr(6) == " Pm<");
+  }
+  EXPECT_TRUE(clock) << out;
 }
