@@ -51,7 +51,7 @@ void show_product_list(dos::Platform& p) {
   show_page(list, Page::question);
   if (is_yes(wait_for_key(p, "YyNn"))) {
     show_page(list, Page::align);
-    wait_for_key(p, " ");
+    wait_for_key(p, dos::key_space);
     show_page(list, Page::printing);
     p.present();  // the printing page stands while the list goes out
     print_product_pages(list);

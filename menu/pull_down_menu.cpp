@@ -225,22 +225,15 @@ int Menu::run_keys() {
     const dos::DateTime now = show_date_and_clock();
     const dos::Key k = p.wait_key_for(ms_to_next_minute(now));
     if (k.empty()) continue;
-    if (dos::is_extended(k)) {
-      switch (dos::scan_code(k)) {
-        case dos::Scan::right:
-          open_menu((current + 1) % title_count);
-          break;
-        case dos::Scan::left:
-          open_menu((current + title_count - 1) % title_count);
-          break;
-        case dos::Scan::down:
-        case dos::Scan::up:
-          item += dos::scan_code(k) == dos::Scan::down ? 1 : -1;
-          highlight_menu_item();
-          highlight_menu_title();
-          break;
-        default:
-          break;
+    if (dos::is_extended(k)) {  // the arrows move; the other keys that type nothing do not
+      if (k == dos::key_right) {
+        open_menu((current + 1) % title_count);
+      } else if (k == dos::key_left) {
+        open_menu((current + title_count - 1) % title_count);
+      } else if (k == dos::key_down || k == dos::key_up) {
+        item += k == dos::key_down ? 1 : -1;
+        highlight_menu_item();
+        highlight_menu_title();
       }
       continue;
     }

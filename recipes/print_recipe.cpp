@@ -49,10 +49,10 @@ bool start_prompt(RecipeProgram& program) {
   show(p, 10, 25, Colour::black, "To begin printing...........");
   key_hints(p, 12, 25, ".........press ", {{"SPACE-BAR ", ""}});
   show_escape_hint(p);
-  return wait_for_key(p, dos::key_esc + " ") == " ";
+  return wait_for_key(p, dos::key_esc + dos::key_space) == dos::key_space;
 }
 
-void wait_for_space(dos::Platform& p) { wait_for_key(p, " "); }
+void wait_for_space(dos::Platform& p) { wait_for_key(p, dos::key_space); }
 
 }  // namespace
 

@@ -138,7 +138,7 @@ void revise_notes(RecipeProgram& program, const std::string& name) {
   p.print(" ESC ");
   p.color(Colour::black, Colour::light_grey);
   p.print(" for Main menu");
-  wait_for_key(p, "\x1b");
+  wait_for_key(p, dos::key_esc);
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ void revise_recipe(RecipeProgram& program) {
   p.print(" SPACE-BAR ");
   p.color(Colour::black, Colour::light_grey);
   p.print(" to continue. ");
-  wait_for_key(p, " ");
+  wait_for_key(p, dos::key_space);
 
   add_ingredients(program, name);
   revise_notes(program, name);

@@ -58,7 +58,7 @@ void choose_recipe_format(SetupProgram& program) {
   print_at(p, 17, 19, "This information can be altered at any time");
   print_at(p, 18, 19, "by re-entering information in this section.");
   key_hints(p, 22, 25, "Press ", {{" SPACE-BAR ", " for Main menu"}});
-  wait_for_key(p, " ");
+  wait_for_key(p, dos::key_space);
 }
 
 }  // namespace crumb

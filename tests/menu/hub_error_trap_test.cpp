@@ -139,8 +139,8 @@ TEST(HubErrorTrap, ProgramHelpIsOutsideTheSuiteAndReturnsToInfo) {
   Kitchen k;
   auto& p = k.platform();
   k.put("CHECK.NUM", "2,0\r\n");
-  p.key(dos::extended_key(dos::Scan::left));
-  p.key(dos::extended_key(dos::Scan::left));
+  p.key(dos::key_left);
+  p.key(dos::key_left);
   p.keys("i1");  // Info / Program Help
   EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
   EXPECT_EQ(k.get("CHECK.NUM"), "0,0\r\n");

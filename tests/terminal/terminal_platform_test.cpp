@@ -235,7 +235,7 @@ TEST(TerminalPlatform, KeysFromTheTerminal) {
   Pty pty;
   TerminalPlatform p(k.dir(), pty.slave, pty.slave);
   pty.send("\x1b[Ax\xc3\xa9");
-  EXPECT_EQ(p.wait_key(), dos::extended_key(dos::Scan::up));
+  EXPECT_EQ(p.wait_key(), dos::key_up);
   EXPECT_EQ(p.inkey(), "x");
   EXPECT_EQ(p.inkey(), "\x82");
   EXPECT_EQ(p.inkey(), "");
@@ -290,13 +290,13 @@ TEST(TerminalPlatform, AProgramStartedBySwitchKeepsTheScreenAndGivesBackTheUsers
   const termios raw = dos::raw_mode_of(user);
   ::tcsetattr(pty.slave, TCSANOW, &raw);  // as the previous program left it
   ::setenv(dos::kModeVariable, dos::mode_to_text(user).c_str(), 1);
-  ::setenv(dos::kKeysVariable, dos::keys_to_text({"q", dos::extended_key(dos::Scan::up)}).c_str(), 1);
+  ::setenv(dos::kKeysVariable, dos::keys_to_text({"q", dos::key_up}).c_str(), 1);
   {
     TerminalPlatform p(k.dir(), pty.slave, pty.slave);
     EXPECT_EQ(std::getenv(dos::kModeVariable), nullptr);
     EXPECT_EQ(pty.drain(), "\x1b[?7l\x1b[?25l");  // no new alternate screen: nothing cleared
     EXPECT_EQ(p.inkey(), "q");
-    EXPECT_EQ(p.inkey(), dos::extended_key(dos::Scan::up));
+    EXPECT_EQ(p.inkey(), dos::key_up);
     EXPECT_EQ(p.inkey(), "");
   }
   EXPECT_TRUE(canonical(pty.mode()));
