@@ -39,7 +39,7 @@ void print_lines(dos::Platform& p, TextDocument document) {
 
 void print_document(dos::Platform& p, const DocumentPrintout& printout) {
   print_prompt_box(p, printout.prompt_lines, 12);
-  if (wait_for_key(p, dos::key_space + dos::key_esc) == dos::key_space) {
+  if (offered_key(p, dos::key_space + dos::key_esc) == dos::key_space) {
     print_prompt_box(p, kPrintingLines, 12);
     p.present();  // the printing box stands while the printout goes out
     print_lines(p, printout.document);

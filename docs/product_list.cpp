@@ -49,9 +49,9 @@ void show_product_list(dos::Platform& p) {
   for (Page page : {Page::products_1, Page::products_2, Page::ordering}) show_page(list, page);
   list.prompt_mode = kNoWait;
   show_page(list, Page::question);
-  if (is_yes(wait_for_key(p, "YyNn"))) {
+  if (is_yes(offered_key(p, "YyNn"))) {
     show_page(list, Page::align);
-    wait_for_key(p, dos::key_space);
+    offered_key(p, dos::key_space);
     show_page(list, Page::printing);
     p.present();  // the printing page stands while the list goes out
     print_product_pages(list);

@@ -171,7 +171,7 @@ void show_conversion_charts(dos::Platform& p) {
   for (;;) {
     draw_chart(p, chart);
     // Chart 1 takes Space alone; Space on the last chart ends the tool.
-    const dos::Key key = wait_for_key(p, chart == 0 ? dos::key_space : dos::key_space + dos::key_tab);
+    const dos::Key key = offered_key(p, chart == 0 ? dos::key_space : dos::key_space + dos::key_tab);
     if (key == dos::key_tab) {
       --chart;
     } else if (chart == 2) {
@@ -186,7 +186,7 @@ void print_conversion_charts(dos::Platform& p) {
   draw_alert_box(p);
   print_at(p, 12, 27, "Press Space Bar to print.......");
   print_at(p, 14, 27, "   ......or ESC for Main menu.");
-  if (wait_for_key(p, dos::key_space + dos::key_esc) == dos::key_esc) return;
+  if (offered_key(p, dos::key_space + dos::key_esc) == dos::key_esc) return;
   draw_alert_box(p);
   print_at(p, 12, 27, "Please hold on.........");
   print_at(p, 14, 27, "     ...... Printing in progress.");

@@ -118,7 +118,7 @@ bool confirmed(dos::Platform& p, const std::string& name) {
   print_in_row(p, "Filename - " + recipe_file_name(name));
   print_at(p, 14, 20, "To delete file press <Y> or ");
   print_at(p, 16, 20, "press <ESC> to exit without deletion.");
-  return wait_for_key(p, "Yy" + dos::key_esc) != dos::key_esc;
+  return offered_key(p, "Yy" + dos::key_esc) != dos::key_esc;
 }
 
 // The recipe file goes unless another listed name keeps its recipe there,

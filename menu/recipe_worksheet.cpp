@@ -94,7 +94,7 @@ Printout worksheet() {
 
 void print_recipe_worksheet(dos::Platform& p) {
   print_prompt_box(p, kAlignLines, 12);
-  if (wait_for_key(p, dos::key_space + dos::key_esc) == dos::key_esc) return;
+  if (offered_key(p, dos::key_space + dos::key_esc) == dos::key_esc) return;
   print_prompt_box(p, kPrintingLines, 12);
   p.present();  // the printing box stands while the worksheet goes out
   Printout out = worksheet();

@@ -30,7 +30,7 @@ bool paper_out_question(RecipeProgram& program) {
   show(p, 12, 33, Colour::red, "DISABLE ");
   show(p, 12, 41, Colour::black, "Paper-Out sensor? (Y/N)");
   show_escape_hint(p);
-  const dos::Key k = wait_for_key(p, dos::key_esc + "NnYy");
+  const dos::Key k = offered_key(p, dos::key_esc + "NnYy");
   if (k == dos::key_esc) return false;
   if (is_yes(k)) {
     Printout out;
@@ -49,10 +49,8 @@ bool start_prompt(RecipeProgram& program) {
   show(p, 10, 25, Colour::black, "To begin printing...........");
   key_hints(p, 12, 25, ".........press ", {{"SPACE-BAR ", ""}});
   show_escape_hint(p);
-  return wait_for_key(p, dos::key_esc + dos::key_space) == dos::key_space;
+  return offered_key(p, dos::key_esc + dos::key_space) == dos::key_space;
 }
-
-void wait_for_space(dos::Platform& p) { wait_for_key(p, dos::key_space); }
 
 }  // namespace
 
@@ -86,7 +84,7 @@ void print_card_3x5(RecipeProgram& program) {
   show(p, 12, 22, Colour::black, "When printing stops.......");
   show(p, 14, 22, Colour::black, "Reverse card to print on back....");
   show(p, 16, 22, Colour::black, "Press Space-bar when ready.");
-  wait_for_space(p);
+  offered_key(p, dos::key_space);
 
   draw_loaf_backdrop(p, program.backdrop);
   show(p, 12, 22, Colour::black, "Please hold on............");
