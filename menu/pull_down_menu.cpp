@@ -1,8 +1,8 @@
 #include "menu/pull_down_menu.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "common/basic_round.h"
 #include "common/handoff.h"
 #include "common/number_text.h"
 
@@ -261,13 +261,17 @@ int Menu::run_keys() {
 // names no title, opens the first, so that a damaged record never sends
 // every pass into the error screen.
 int opening_menu(dos::Platform& p, int title_count) {
-  double index = 0;
+  float index = 0;
   try {
-    index = std::nearbyint(static_cast<double>(read_handoff(p, "CHECK.NUM").menu_index));
+    index = read_handoff(p).menu_index;
   } catch (const dos::DosError&) {
     return 0;
   }
-  return index >= 0 && index < title_count ? static_cast<int>(index) : 0;
+  // Only a number near the titles is rounded: one far past them (1E+30)
+  // names none, as does one that is no number at all.
+  if (!(index > -1 && index < static_cast<float>(title_count))) return 0;
+  const int m = basic_round(index);
+  return m >= 0 && m < title_count ? m : 0;
 }
 
 }  // namespace
