@@ -13,9 +13,9 @@ void draw_alert_box(dos::Platform& p) {
   draw_shadowed_box(p, 9, 17, 18, 66, BoxLines::single, Colour::red, Colour::light_grey, 2);
 }
 
-void draw_blue_window(dos::Platform& p, int caption_mode) {
+void draw_blue_window(dos::Platform& p, CaptionMode caption_mode) {
   draw_shadowed_box(p, 5, 8, 22, 72, BoxLines::double_line, Colour::light_grey, Colour::blue, 1);
-  if (caption_mode == caption_esc_to_exit) {
+  if (caption_mode == CaptionMode::esc_to_exit) {
     print_at(p, 22, 57, " Esc to exit ");
   }
 }

@@ -96,9 +96,9 @@ TEST(HubErrorTrap, AlertBoxAndItsShadow) {
 TEST(HubErrorTrap, BlueWindowCaptions) {
   Kitchen k;
   auto& p = k.platform();
-  crumb::draw_blue_window(p, crumb::caption_none);
+  crumb::draw_blue_window(p, crumb::CaptionMode::none);
   EXPECT_EQ(p.text(22, 8, 65), "\xc8" + std::string(63, '\xcd') + "\xbc");
-  crumb::draw_blue_window(p, crumb::caption_esc_to_exit);
+  crumb::draw_blue_window(p, crumb::CaptionMode::esc_to_exit);
   EXPECT_EQ(p.text(22, 57, 13), " Esc to exit ");
   EXPECT_EQ(p.text(22, 56, 15), "\xcd Esc to exit \xcd");
   EXPECT_EQ(p.video().at(22, 57), (Cell{' ', Colour::light_grey, Colour::blue}));
