@@ -4,6 +4,7 @@
 
 #include "common/boxes.h"
 #include "common/screen_text.h"
+#include "platform/box_glyphs.h"
 
 namespace crumb {
 
@@ -30,7 +31,7 @@ void show_loading_box(dos::Platform& p) {
 void draw_double_bar_field(dos::Platform& platform) {
   platform.color(dos::Colour::bright_white, dos::Colour::light_grey);
   platform.cls();
-  const std::string bars(dos::kCols, '\xba');
+  const std::string bars(dos::kCols, static_cast<char>(dos::kDoubleLines.vertical));
   for (int row = 1; row <= 23; ++row) print_at(platform, row, 1, bars);
 }
 

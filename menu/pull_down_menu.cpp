@@ -5,6 +5,7 @@
 #include "common/basic_round.h"
 #include "common/handoff.h"
 #include "common/number_text.h"
+#include "platform/box_glyphs.h"
 
 namespace crumb {
 
@@ -12,9 +13,8 @@ namespace {
 
 using dos::Colour;
 
-constexpr std::uint8_t kTopLeft = 218, kHorizontal = 196, kTopRight = 191, kVertical = 179, kBottomLeft = 192,
-                       kBottomRight = 217;
-constexpr int kBarWidth = 75;  // inside the bar's box, columns 4 to 78
+constexpr const dos::BoxGlyphs& kLines = dos::kSingleLines;  // the bar and the pull-downs
+constexpr int kBarWidth = 75;                                // inside the bar's box, columns 4 to 78
 
 std::string two_digits(int n) {
   return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
@@ -86,27 +86,27 @@ void Menu::draw_screen() {
   const int length = static_cast<int>(title.size());
   const int l = (kBarWidth - length) / 2;
   p.locate(t + 1, 3);
-  p.print_char(kTopLeft);
-  p.print_char(kHorizontal, l);
+  p.print_char(kLines.top_left);
+  p.print_char(kLines.horizontal, l);
   p.color(Colour::black, Colour::light_grey);
   p.print(title);
   p.color(fg, bg);
-  if ((kBarWidth - length) % 2 == 1) p.print_char(kHorizontal);
-  p.print_char(kHorizontal, l);
-  p.print_char(kTopRight);
+  if ((kBarWidth - length) % 2 == 1) p.print_char(kLines.horizontal);
+  p.print_char(kLines.horizontal, l);
+  p.print_char(kLines.top_right);
 
   for (int r = t + 2; r <= t + 3; ++r) {
     black_blanks(r, 2, 1);
-    p.print_char(kVertical);
+    p.print_char(kLines.vertical);
     p.print_char(' ', kBarWidth);
-    p.print_char(kVertical);
+    p.print_char(kLines.vertical);
   }
   p.locate(t + 3, 5);
   for (int m = 0; m < title_count; ++m) p.print(column(m).title);
   black_blanks(t + 4, 2, 1);
-  p.print_char(kBottomLeft);
-  p.print_char(kHorizontal, kBarWidth);
-  p.print_char(kBottomRight);
+  p.print_char(kLines.bottom_left);
+  p.print_char(kLines.horizontal, kBarWidth);
+  p.print_char(kLines.bottom_right);
 }
 
 void Menu::draw_pull_down() {
@@ -134,26 +134,26 @@ void Menu::draw_pull_down() {
 
   // The top border opens under the title like a tab.
   p.locate(t + 5, x);
-  p.print_char(kTopLeft);
-  p.print_char(kHorizontal, c - 1 - x);
-  p.print_char(kBottomRight);
+  p.print_char(kLines.top_left);
+  p.print_char(kLines.horizontal, c - 1 - x);
+  p.print_char(kLines.bottom_right);
   p.print_char(' ', e - 1 - c);
-  p.print_char(kBottomLeft);
-  p.print_char(kHorizontal, std::max(0, x + width + 4 - e));
-  p.print_char(kTopRight);
+  p.print_char(kLines.bottom_left);
+  p.print_char(kLines.horizontal, std::max(0, x + width + 4 - e));
+  p.print_char(kLines.top_right);
 
   for (int i = 1; i <= count; ++i) {
     black_blanks(t + 5 + i, x - 1, 1);
-    p.print_char(kVertical);
+    p.print_char(kLines.vertical);
     std::string line = std::to_string(i) + ". " + std::string(item_text(i));
     line.resize(static_cast<size_t>(width + 4), ' ');
     p.print(line);
-    p.print_char(kVertical);
+    p.print_char(kLines.vertical);
   }
   black_blanks(t + 6 + count, x - 1, 1);
-  p.print_char(kBottomLeft);
-  p.print_char(kHorizontal, width + 4);
-  p.print_char(kBottomRight);
+  p.print_char(kLines.bottom_left);
+  p.print_char(kLines.horizontal, width + 4);
+  p.print_char(kLines.bottom_right);
   black_blanks(t + 7 + count, x - 1, width + 6);
   highlight_menu_item();
 }
