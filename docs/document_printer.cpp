@@ -26,10 +26,10 @@ bool esc_pressed(dos::Platform& p) { return p.key_waiting() && p.inkey() == dos:
 
 // The lines up to the end or up to an Esc between two of them, each sent
 // as it is printed (to a print command they are still one job).
-void print_lines(dos::Platform& p, TextDocument document) {
+void send_lines(dos::Platform& p, TextDocument document) {
   Printout out;
   for (std::string_view line : document) {
-    print_line_at(out, kPrintColumn, line);
+    out.line_at(kPrintColumn, line);
     send_printout(p, out);
     if (esc_pressed(p)) break;
   }
@@ -42,7 +42,7 @@ void print_document(dos::Platform& p, const DocumentPrintout& printout) {
   if (offered_key(p, dos::key_space + dos::key_esc) == dos::key_space) {
     print_prompt_box(p, kPrintingLines, 12);
     p.present();  // the printing box stands while the printout goes out
-    print_lines(p, printout.document);
+    send_lines(p, printout.document);
   }
   print_prompt_box(p, kClosingLines, 14);
   p.switch_program("ovenhall");

@@ -35,10 +35,10 @@ void show_page(ProductList& list, Page page) {
 
 // Only the pages' lines reach paper: the row count and the end mark were
 // taken off when the pages were read.
-void print_product_pages(ProductList& list) {
+void send_product_pages(ProductList& list) {
   Printout out;
   for (int page = 0; page < kPrintedPages; ++page)
-    for (std::string_view line : list.pages.at(page).text_lines) print_line_at(out, kPrintColumn, line);
+    for (std::string_view line : list.pages.at(page).text_lines) out.line_at(kPrintColumn, line);
   send_printout(list.platform, out);
 }
 
@@ -54,7 +54,7 @@ void show_product_list(dos::Platform& p) {
     offered_key(p, dos::key_space);
     show_page(list, Page::printing);
     p.present();  // the printing page stands while the list goes out
-    print_product_pages(list);
+    send_product_pages(list);
   }
   show_page(list, Page::closing);
   p.switch_program("ovenhall");

@@ -139,27 +139,27 @@ void draw_chart(dos::Platform& p, int chart) {
 }
 
 // Paper: the heading, an empty line, the column head, its rule, an empty line.
-void print_heading_block(Printout& out, std::string_view heading) {
-  print_line_at(out, kLeftCol, heading);
-  end_line(out);
-  print_line_at(out, kLeftCol, kColumnHead);
-  print_line_at(out, kLeftCol, std::string(kChartWidth, '~'));
-  end_line(out);
+void lay_out_heading_block(Printout& out, std::string_view heading) {
+  out.line_at(kLeftCol, heading);
+  out.end_line();
+  out.line_at(kLeftCol, kColumnHead);
+  out.line_at(kLeftCol, std::string(kChartWidth, '~'));
+  out.end_line();
 }
 
-void print_row(Printout& out, const ChartRow& r) {
-  print_tab(out, kLeftCol);
-  print_text(out, r.left);
-  print_line_at(out, kRightCol, r.right);
-  if (!r.second_right.empty()) print_line_at(out, kRightCol, r.second_right);
+void lay_out_row(Printout& out, const ChartRow& r) {
+  out.tab(kLeftCol);
+  out.text(r.left);
+  out.line_at(kRightCol, r.right);
+  if (!r.second_right.empty()) out.line_at(kRightCol, r.second_right);
 }
 
 // Each row sent as it is printed: a printer fault leaves what went before
 // on the paper.
-void print_rows(dos::Platform& p, Printout& out, std::span<const ChartRow> rows, bool empty_after_last) {
+void send_rows(dos::Platform& p, Printout& out, std::span<const ChartRow> rows, bool empty_after_last) {
   for (size_t i = 0; i < rows.size(); ++i) {
-    print_row(out, rows[i]);
-    if (empty_after_last || i + 1 < rows.size()) end_line(out);
+    lay_out_row(out, rows[i]);
+    if (empty_after_last || i + 1 < rows.size()) out.end_line();
     send_printout(p, out);
   }
 }
@@ -194,19 +194,19 @@ void print_conversion_charts(dos::Platform& p) {
 
   const std::span<const ChartRow> larger(kLargerMeasures);
   Printout out;
-  print_heading_block(out, "WEIGHTS AND MEASURES :");
+  lay_out_heading_block(out, "WEIGHTS AND MEASURES :");
   send_printout(p, out);
-  print_rows(p, out, kWeightsAndMeasures, true);
-  print_rows(p, out, larger.first(6), true);
-  print_empty_lines(out, 17);
-  print_heading_block(out, "WEIGHTS AND MEASURES :");
+  send_rows(p, out, kWeightsAndMeasures, true);
+  send_rows(p, out, larger.first(6), true);
+  out.empty_lines(17);
+  lay_out_heading_block(out, "WEIGHTS AND MEASURES :");
   send_printout(p, out);
-  print_rows(p, out, larger.subspan(6), false);
-  print_empty_lines(out, 6);
-  print_heading_block(out, "INGREDIENT SUBSTITUTIONS:");
+  send_rows(p, out, larger.subspan(6), false);
+  out.empty_lines(6);
+  lay_out_heading_block(out, "INGREDIENT SUBSTITUTIONS:");
   send_printout(p, out);
-  print_rows(p, out, kSubstitutions, true);
-  print_empty_lines(out, 10);
+  send_rows(p, out, kSubstitutions, true);
+  out.empty_lines(10);
   send_printout(p, out);
 }
 

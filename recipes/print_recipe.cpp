@@ -5,6 +5,7 @@
 #include "common/key_hints.h"
 #include "common/printer_lines.h"
 #include "common/screen_text.h"
+#include "recipes/epson_commands.h"
 #include "recipes/print_handoff.h"
 #include "recipes/recipe_printouts.h"
 
@@ -20,8 +21,8 @@ void show(dos::Platform& p, int row, int col, Colour fg, std::string_view text) 
 
 void show_escape_hint(dos::Platform& p) { key_hint(p, 18, 26, " ESC ", " to return to Main menu"); }
 
-// A card's paper-out question. Y sends ESC "8" at once, so the sensor is
-// off for the card; false for Esc (nothing sent).
+// A card's paper-out question. Y sends the command that turns the sensor
+// off at once, so it is off for the card; false for Esc (nothing sent).
 bool paper_out_question(RecipeProgram& program) {
   dos::Platform& p = program.platform;
   draw_loaf_backdrop(p, program.backdrop);
@@ -34,9 +35,7 @@ bool paper_out_question(RecipeProgram& program) {
   if (k == dos::key_esc) return false;
   if (is_yes(k)) {
     Printout out;
-    print_command_line(out,
-                       "\x1b"
-                       "8");
+    out.command_line(epson::kPaperOutSensorOff);
     send_printout(p, out);
   }
   return true;
