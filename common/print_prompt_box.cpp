@@ -1,8 +1,6 @@
 #include "common/print_prompt_box.h"
 
-#include <iterator>
-
-#include "common/screen_text.h"
+#include "common/print_dialogue.h"
 #include "platform/box_glyphs.h"
 
 namespace crumb {
@@ -27,10 +25,8 @@ void print_prompt_box(dos::Platform& p) {
 }
 
 void print_prompt_box(dos::Platform& p, std::span<const std::string_view> lines, int col) {
-  static constexpr int kLineRows[] = {12, 14, 16};
   print_prompt_box(p);
-  for (size_t i = 0; i < lines.size() && i < std::size(kLineRows); ++i)
-    print_at(p, kLineRows[i], col, lines[i]);
+  print_dialogue_lines(p, lines, col);
 }
 
 }  // namespace crumb

@@ -1,5 +1,6 @@
 #include "docs/document_printer.h"
 
+#include "common/print_dialogue.h"
 #include "common/print_prompt_box.h"
 #include "common/printer_lines.h"
 #include "common/screen_text.h"
@@ -38,12 +39,9 @@ void send_lines(dos::Platform& p, TextDocument document) {
 }  // namespace
 
 void print_document(dos::Platform& p, const DocumentPrintout& printout) {
-  print_prompt_box(p, printout.prompt_lines, 12);
-  if (offered_key(p, dos::key_space + dos::key_esc) == dos::key_space) {
-    print_prompt_box(p, kPrintingLines, 12);
-    p.present();  // the printing box stands while the printout goes out
-    send_lines(p, printout.document);
-  }
+  run_print_dialogue(p, {.ask = [&] { print_prompt_box(p, printout.prompt_lines, 12); },
+                         .printing = [&] { print_prompt_box(p, kPrintingLines, 12); },
+                         .print = [&] { send_lines(p, printout.document); }});
   print_prompt_box(p, kClosingLines, 14);
   p.switch_program("ovenhall");
 }

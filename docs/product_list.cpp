@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/print_dialogue.h"
 #include "common/printer_lines.h"
 #include "common/screen_text.h"
 #include "docs/builtin_texts.h"
@@ -50,11 +51,10 @@ void show_product_list(dos::Platform& p) {
   list.prompt_mode = kNoWait;
   show_page(list, Page::question);
   if (is_yes(offered_key(p, "YyNn"))) {
-    show_page(list, Page::align);
-    offered_key(p, dos::key_space);
-    show_page(list, Page::printing);
-    p.present();  // the printing page stands while the list goes out
-    send_product_pages(list);
+    run_print_dialogue(p, {.ask = [&] { show_page(list, Page::align); },
+                           .printing = [&] { show_page(list, Page::printing); },
+                           .print = [&] { send_product_pages(list); },
+                           .esc_leaves = false});
   }
   show_page(list, Page::closing);
   p.switch_program("ovenhall");

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/print_dialogue.h"
 #include "common/printer_lines.h"
 #include "common/screen_text.h"
 #include "menu/hub_tools.h"
@@ -88,6 +89,12 @@ constexpr int kChartWidth = 66;
 
 constexpr char kBlock = '\xdb';  // 219
 
+// The print prompt in the hub's alert box, before and while it prints.
+constexpr std::string_view kAskLines[] = {"Press Space Bar to print.......",
+                                          "   ......or ESC for Main menu."};
+constexpr std::string_view kPrintingLines[] = {"Please hold on.........",
+                                               "     ...... Printing in progress."};
+
 // Text padded with blanks to the chart's width.
 std::string chart_wide(std::string_view text) {
   std::string line(text);
@@ -164,6 +171,32 @@ void send_rows(dos::Platform& p, Printout& out, std::span<const ChartRow> rows, 
   }
 }
 
+// The hub's alert box with the dialogue's lines in it.
+void show_in_alert_box(dos::Platform& p, std::span<const std::string_view> lines) {
+  draw_alert_box(p);
+  print_dialogue_lines(p, lines, 27);
+}
+
+// The three charts on paper, a chart row at a time.
+void send_charts(dos::Platform& p) {
+  const std::span<const ChartRow> larger(kLargerMeasures);
+  Printout out;
+  lay_out_heading_block(out, "WEIGHTS AND MEASURES :");
+  send_printout(p, out);
+  send_rows(p, out, kWeightsAndMeasures, true);
+  send_rows(p, out, larger.first(6), true);
+  out.empty_lines(17);
+  lay_out_heading_block(out, "WEIGHTS AND MEASURES :");
+  send_printout(p, out);
+  send_rows(p, out, larger.subspan(6), false);
+  out.empty_lines(6);
+  lay_out_heading_block(out, "INGREDIENT SUBSTITUTIONS:");
+  send_printout(p, out);
+  send_rows(p, out, kSubstitutions, true);
+  out.empty_lines(10);
+  send_printout(p, out);
+}
+
 }  // namespace
 
 void show_conversion_charts(dos::Platform& p) {
@@ -183,31 +216,9 @@ void show_conversion_charts(dos::Platform& p) {
 }
 
 void print_conversion_charts(dos::Platform& p) {
-  draw_alert_box(p);
-  print_at(p, 12, 27, "Press Space Bar to print.......");
-  print_at(p, 14, 27, "   ......or ESC for Main menu.");
-  if (offered_key(p, dos::key_space + dos::key_esc) == dos::key_esc) return;
-  draw_alert_box(p);
-  print_at(p, 12, 27, "Please hold on.........");
-  print_at(p, 14, 27, "     ...... Printing in progress.");
-  p.present();  // seen while the printer takes the lines
-
-  const std::span<const ChartRow> larger(kLargerMeasures);
-  Printout out;
-  lay_out_heading_block(out, "WEIGHTS AND MEASURES :");
-  send_printout(p, out);
-  send_rows(p, out, kWeightsAndMeasures, true);
-  send_rows(p, out, larger.first(6), true);
-  out.empty_lines(17);
-  lay_out_heading_block(out, "WEIGHTS AND MEASURES :");
-  send_printout(p, out);
-  send_rows(p, out, larger.subspan(6), false);
-  out.empty_lines(6);
-  lay_out_heading_block(out, "INGREDIENT SUBSTITUTIONS:");
-  send_printout(p, out);
-  send_rows(p, out, kSubstitutions, true);
-  out.empty_lines(10);
-  send_printout(p, out);
+  run_print_dialogue(p, {.ask = [&] { show_in_alert_box(p, kAskLines); },
+                         .printing = [&] { show_in_alert_box(p, kPrintingLines); },
+                         .print = [&] { send_charts(p); }});
 }
 
 }  // namespace crumb

@@ -3,6 +3,7 @@
 
 #include "common/ingredient_classes.h"
 #include "common/measure_keys.h"
+#include "common/print_dialogue.h"
 #include "common/print_prompt_box.h"
 #include "common/printer_lines.h"
 #include "common/screen_text.h"
@@ -92,12 +93,10 @@ Printout worksheet() {
 }  // namespace
 
 void print_recipe_worksheet(dos::Platform& p) {
-  print_prompt_box(p, kAlignLines, 12);
-  if (offered_key(p, dos::key_space + dos::key_esc) == dos::key_esc) return;
-  print_prompt_box(p, kPrintingLines, 12);
-  p.present();  // the printing box stands while the worksheet goes out
   Printout out = worksheet();
-  send_printout(p, out);
+  run_print_dialogue(p, {.ask = [&] { print_prompt_box(p, kAlignLines, 12); },
+                         .printing = [&] { print_prompt_box(p, kPrintingLines, 12); },
+                         .print = [&] { send_printout(p, out); }});
 }
 
 }  // namespace crumb
