@@ -28,7 +28,7 @@ struct HandoffRecord {
 // writes and reads "CHECK.NUM", the task programs read "check.num". The
 // file layer ignores case, so both open the one file.
 inline constexpr std::string_view kHandoffFile = "CHECK.NUM";
-inline constexpr std::string_view kHandoffFileAsTasksSpellIt = "check.num";
+inline constexpr std::string_view kHandoffFileInTasks = "check.num";
 
 HandoffRecord read_handoff(dos::Platform& platform, std::string_view spelled = kHandoffFile);
 void write_handoff(dos::Platform& platform, const HandoffRecord& record);

@@ -302,7 +302,7 @@ TEST(TerminalPlatform, AProgramStartedBySwitchKeepsTheScreenAndGivesBackTheUsers
   EXPECT_TRUE(canonical(pty.mode()));
 }
 
-TEST(TerminalPlatform, AProgramStartedBySwitchWritesOnlyTheCellsThatDifferFromTheHandedPicture) {
+TEST(TerminalPlatform, AProgramStartedBySwitchWritesOnlyTheCellsThatDifferFromTheShownScreenCarriedOver) {
   Kitchen k;
   for (const bool good_picture : {true, false}) {
     SCOPED_TRACE(good_picture);
@@ -365,7 +365,8 @@ TEST(TerminalPlatform, SwitchKeepsRawModeAndCarriesTheModeAndUnreadKeys) {
   ::waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_NE(rest.find("MODE=set KEYS=71"), std::string::npos) << rest;
-  EXPECT_NE(rest.find("SCREEN=crumbwell shown screen"), std::string::npos) << rest;  // the picture handed on
+  EXPECT_NE(rest.find("SCREEN=crumbwell shown screen"), std::string::npos)
+      << rest;  // the shown screen carried on
   EXPECT_NE(rest.find("-icanon"), std::string::npos);
   EXPECT_NE(rest.find("-echo "), std::string::npos);
   EXPECT_EQ(rest.find("\x1b[?1049l"), std::string::npos);  // nothing given back before the switch
