@@ -42,7 +42,7 @@ std::string keys_to_leave_tool(int code) {
   switch (code) {
     case item_delete_recipe:
     case item_print_conversion_tables:
-      return "\x1b";
+      return dos::key_esc;
     case item_conversion_tables:
       return "   ";
     case item_convert_measurements:
