@@ -3,7 +3,6 @@
 #include "common/print_dialogue.h"
 #include "common/print_prompt_box.h"
 #include "common/printer_lines.h"
-#include "common/screen_text.h"
 #include "docs/builtin_texts.h"
 
 namespace crumb {
