@@ -1,18 +1,12 @@
 #include "common/boxes.h"
 
-namespace crumb {
+#include "platform/box_glyphs.h"
 
-namespace {
-struct LineSet {
-  std::uint8_t top_left, horizontal, top_right, vertical, bottom_left, bottom_right;
-};
-constexpr LineSet kSingle{218, 196, 191, 179, 192, 217};
-constexpr LineSet kDouble{201, 205, 187, 186, 200, 188};
-}  // namespace
+namespace crumb {
 
 void draw_shadowed_box(dos::Platform& p, int top, int left, int bottom, int right, BoxLines lines,
                        dos::Colour fg, dos::Colour bg, int shadow_cols) {
-  const LineSet& l = lines == BoxLines::single ? kSingle : kDouble;
+  const dos::BoxGlyphs& l = lines == BoxLines::single ? dos::kSingleLines : dos::kDoubleLines;
   const int inner = right - left - 1;
   p.color(fg, bg);
   p.locate(top, left);

@@ -4,8 +4,8 @@
 
 namespace crumb {
 
-HandoffRecord read_handoff(dos::Platform& platform, std::string_view name) {
-  RecordFile f = open_for_input(platform, name);
+HandoffRecord read_handoff(dos::Platform& platform, std::string_view spelled) {
+  RecordFile f = open_for_input(platform, spelled);
   HandoffRecord r;
   r.menu_index = read_number(f);
   r.task_code = read_number(f);
@@ -14,7 +14,7 @@ HandoffRecord read_handoff(dos::Platform& platform, std::string_view name) {
 }
 
 void write_handoff(dos::Platform& platform, const HandoffRecord& record) {
-  RecordFile f = open_for_output("CHECK.NUM");
+  RecordFile f = open_for_output(kHandoffFile);
   // On the way of every switch; lost in a power cut, it only opens the menu
   // on another pull-down.
   f.quick = true;

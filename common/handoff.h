@@ -24,8 +24,13 @@ struct HandoffRecord {
   float task_code = 0;
 };
 
-// The hub spells the name "CHECK.NUM", the sub-programs "check.num".
-HandoffRecord read_handoff(dos::Platform& platform, std::string_view name = "CHECK.NUM");
+// The record's file under the two spellings the programs give it: the hub
+// writes and reads "CHECK.NUM", the task programs read "check.num". The
+// file layer ignores case, so both open the one file.
+inline constexpr std::string_view kHandoffFile = "CHECK.NUM";
+inline constexpr std::string_view kHandoffFileInTasks = "check.num";
+
+HandoffRecord read_handoff(dos::Platform& platform, std::string_view spelled = kHandoffFile);
 void write_handoff(dos::Platform& platform, const HandoffRecord& record);
 
 }  // namespace crumb

@@ -1,8 +1,7 @@
 #include "common/print_prompt_box.h"
 
-#include <iterator>
-
-#include "common/screen_text.h"
+#include "common/print_dialogue.h"
+#include "platform/box_glyphs.h"
 
 namespace crumb {
 
@@ -19,16 +18,15 @@ void box_row(dos::Platform& p, int row, std::uint8_t left, std::uint8_t inner, s
 
 void print_prompt_box(dos::Platform& p) {
   p.color(dos::Colour::bright_white, dos::Colour::blue);
-  box_row(p, kTop, 201, 205, 187);
-  for (int r = kTop + 1; r < kBottom; ++r) box_row(p, r, 186, ' ', 186);
-  box_row(p, kBottom, 200, 205, 188);
+  const dos::BoxGlyphs& l = dos::kDoubleLines;
+  box_row(p, kTop, l.top_left, l.horizontal, l.top_right);
+  for (int r = kTop + 1; r < kBottom; ++r) box_row(p, r, l.vertical, ' ', l.vertical);
+  box_row(p, kBottom, l.bottom_left, l.horizontal, l.bottom_right);
 }
 
 void print_prompt_box(dos::Platform& p, std::span<const std::string_view> lines, int col) {
-  static constexpr int kLineRows[] = {12, 14, 16};
   print_prompt_box(p);
-  for (size_t i = 0; i < lines.size() && i < std::size(kLineRows); ++i)
-    print_at(p, kLineRows[i], col, lines[i]);
+  print_dialogue_lines(p, lines, col);
 }
 
 }  // namespace crumb

@@ -13,8 +13,7 @@ namespace crumb {
 // shadow; drawn again it erases the lines inside. Leaves the colours at
 // bright white on blue for the caller's lines.
 void print_prompt_box(dos::Platform& platform);
-// The box with up to three lines in it, on rows 12, 14 and 16 from the
-// column.
+// The box with up to three lines in it (print_dialogue_lines).
 void print_prompt_box(dos::Platform& platform, std::span<const std::string_view> lines, int col);
 
 }  // namespace crumb

@@ -2,48 +2,42 @@
 
 namespace crumb {
 
-namespace {
-
-void line_end(Printout& out) {
-  out.bytes += "\r\n";
-  out.held = 0;
+void Printout::put(char c) {
+  bytes.push_back(c);
+  if (++held == kPrinterWidth) end_line();  // the printer's own line end
 }
 
-void put_char(Printout& out, char c) {
-  out.bytes.push_back(c);
-  if (++out.held == kPrinterWidth) line_end(out);  // the printer's own line end
+void Printout::tab(int column) {
+  if (held >= column) end_line();
+  while (held < column - 1) put(' ');
 }
 
-}  // namespace
-
-void print_tab(Printout& out, int column) {
-  if (out.held >= column) line_end(out);
-  while (out.held < column - 1) put_char(out, ' ');
+void Printout::text(std::string_view chars) {
+  if (held > 0 && static_cast<int>(chars.size()) > kPrinterWidth - held) end_line();
+  for (char c : chars) put(c);
 }
 
-void print_text(Printout& out, std::string_view text) {
-  if (out.held > 0 && static_cast<int>(text.size()) > kPrinterWidth - out.held) line_end(out);
-  for (char c : text) put_char(out, c);
+void Printout::end_line() {
+  bytes += "\r\n";
+  held = 0;
 }
 
-void print_code(Printout& out, std::string_view code) { out.bytes += code; }
-
-void end_line(Printout& out) { line_end(out); }
-
-void print_empty_lines(Printout& out, int count) {
-  for (int i = 0; i < count; ++i) line_end(out);
+void Printout::empty_lines(int count) {
+  for (int i = 0; i < count; ++i) end_line();
 }
 
-void print_line_at(Printout& out, int column, std::string_view text) {
-  print_tab(out, column);
-  print_text(out, text);
-  line_end(out);
+void Printout::line_at(int column, std::string_view line) {
+  tab(column);
+  text(line);
+  end_line();
 }
 
-void print_command_line(Printout& out, std::string_view code) {
-  if (out.held > 0) line_end(out);
-  print_code(out, code);
-  line_end(out);
+void Printout::command(PrinterCommand code) { bytes += code.bytes; }
+
+void Printout::command_line(PrinterCommand code) {
+  if (held > 0) end_line();
+  command(code);
+  end_line();
 }
 
 void send_printout(dos::Platform& platform, Printout& out) {

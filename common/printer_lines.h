@@ -1,5 +1,5 @@
-// Printed lines as the 80-column printer lays them out, collected into a
-// printout and sent to LPT1 in one piece.
+// A printout: lines laid out as the 80-column printer puts them on paper,
+// collected and sent to LPT1 in one piece or several.
 //
 // The rules every printout of the suite follows:
 // - a tab to column n pads the line with blanks up to n; a line that already
@@ -23,22 +23,30 @@ namespace crumb {
 
 constexpr int kPrinterWidth = 80;
 
+// Bytes the printer acts on instead of putting them on paper.
+struct PrinterCommand {
+  std::string_view bytes;
+};
+
 struct Printout {
   std::string bytes;  // what has not been sent yet
   int held = 0;       // characters on the printed line so far
-};
 
-// Pre: 1 <= column <= 80.
-void print_tab(Printout& out, int column);
-void print_text(Printout& out, std::string_view text);
-// Printer codes inside a line: they take no column on paper.
-void print_code(Printout& out, std::string_view code);
-void end_line(Printout& out);
-void print_empty_lines(Printout& out, int count);
-// A tab, a text and the line end.
-void print_line_at(Printout& out, int column, std::string_view text);
-// A printer command as a line of its own (a started line is ended first).
-void print_command_line(Printout& out, std::string_view code);
+  // Pre: 1 <= column <= 80.
+  void tab(int column);
+  void text(std::string_view chars);
+  void end_line();
+  void empty_lines(int count);
+  // A tab, a text and the line end.
+  void line_at(int column, std::string_view line);
+  // A command inside a line: it takes no column on paper.
+  void command(PrinterCommand code);
+  // A command as a line of its own (a started line is ended first).
+  void command_line(PrinterCommand code);
+
+ private:
+  void put(char c);
+};
 
 // Sends what has been collected to LPT1 and empties it; the column count
 // stays, so a printout may be sent in several pieces. Printer faults come

@@ -75,30 +75,36 @@ void finish_item(RecordFile& f) {
   }
 }
 
-}  // namespace
-
-std::string read_text(RecordFile& f) {
-  skip_blanks_or_fail(f);
+// A text in quotes, from its opening quote to the comma or line end after
+// the closing one.
+std::string quoted_item(RecordFile& f) {
+  ++f.pos;
   std::string item;
-  if (peek(f) == '"') {
-    ++f.pos;
-    while (!at_end(f)) {
-      char c = f.data[f.pos++];
-      if (c == '"') {
-        if (!at_end(f) && peek(f) == '"') {  // a doubled quote is one quote
-          item.push_back('"');
-          ++f.pos;
-          continue;
-        }
-        break;
-      }
-      item.push_back(c);
-    }
-    finish_item(f);
-    return item;
-  }
   while (!at_end(f)) {
-    char c = peek(f);
+    const char c = f.data[f.pos++];
+    if (c == '"') {
+      if (!at_end(f) && peek(f) == '"') {  // a doubled quote is one quote
+        item.push_back('"');
+        ++f.pos;
+        continue;
+      }
+      break;
+    }
+    item.push_back(c);
+  }
+  finish_item(f);
+  return item;
+}
+
+// The characters of an item without quotes, up to the comma or line end
+// that closes it (taken with it); a line feed, and a tab in front, are
+// passed over. A number also ends at a blank: the blanks after it go with
+// it, and so does a comma or line end right after them.
+enum class Blank { inside_item, ends_item };
+std::string bare_item(RecordFile& f, Blank blank) {
+  std::string item;
+  while (!at_end(f)) {
+    const char c = peek(f);
     if (c == ',') {
       ++f.pos;
       break;
@@ -107,36 +113,30 @@ std::string read_text(RecordFile& f) {
       consume_line_end(f);
       break;
     }
+    if (c == ' ' && blank == Blank::ends_item) {
+      finish_item(f);
+      break;
+    }
     ++f.pos;
-    if (c == '\n') continue;
-    if (c == '\t' && item.empty()) continue;
+    if (c == '\n' || (c == '\t' && item.empty())) continue;
     item.push_back(c);
   }
+  return item;
+}
+
+}  // namespace
+
+std::string read_text(RecordFile& f) {
+  skip_blanks_or_fail(f);
+  if (peek(f) == '"') return quoted_item(f);
+  std::string item = bare_item(f, Blank::inside_item);
   while (!item.empty() && item.back() == ' ') item.pop_back();
   return item;
 }
 
 float read_number(RecordFile& f) {
   skip_blanks_or_fail(f);
-  std::string item;
-  while (!at_end(f)) {
-    char c = peek(f);
-    if (c == ',') {
-      ++f.pos;
-      break;
-    }
-    if (c == '\r') {
-      consume_line_end(f);
-      break;
-    }
-    if (c == ' ') {
-      finish_item(f);
-      break;
-    }
-    item.push_back(c);
-    ++f.pos;
-  }
-  return static_cast<float>(text_value(item));
+  return static_cast<float>(text_value(bare_item(f, Blank::ends_item)));
 }
 
 bool at_end_of_file(const RecordFile& f) { return at_end(f); }

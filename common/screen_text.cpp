@@ -21,7 +21,7 @@ void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piec
   p.color(dos::Colour::black, dos::Colour::light_grey);
 }
 
-dos::Key wait_for_key(dos::Platform& p, std::string_view offered) {
+dos::Key offered_key(dos::Platform& p, std::string_view offered) {
   for (;;) {
     dos::Key k = p.wait_key();
     if (k.size() == 1 && offered.find(k[0]) != std::string_view::npos) return k;

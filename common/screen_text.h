@@ -1,5 +1,6 @@
 // Small screen idioms of the backdrop screens: text at a position, a row of
-// pieces in their own colours, and a key poll that takes only offered keys.
+// pieces in their own colours, and the key reads that take only offered
+// keys or typed characters.
 #pragma once
 
 #include <initializer_list>
@@ -24,9 +25,9 @@ struct Piece {
 // light grey set.
 void print_pieces(dos::Platform& p, int row, int col, std::initializer_list<Piece> pieces);
 
-// Waits until one of the offered single keys comes; every other key is
-// dropped. Returns the key as typed.
-dos::Key wait_for_key(dos::Platform& p, std::string_view offered);
+// The next of the offered single keys (Space and Esc named as dos::key_space
+// and dos::key_esc); every other key is dropped. Returns the key as typed.
+dos::Key offered_key(dos::Platform& p, std::string_view offered);
 
 // Y or y.
 bool is_yes(const dos::Key& key);

@@ -54,7 +54,7 @@ template <class Program>
 [[noreturn]] void run_task_program(Program& program, const TaskProgramFrame& frame,
                                    std::type_identity_t<std::span<const TaskEntry<Program>>> tasks) {
   try {
-    const HandoffRecord record = read_handoff(frame.platform, "check.num");
+    const HandoffRecord record = read_handoff(frame.platform, kHandoffFileInTasks);
     for (const TaskEntry<Program>& task : tasks) {
       if (record.task_code == static_cast<float>(task.code)) {
         task.run(program);

@@ -1,8 +1,8 @@
 #include "docs/document_printer.h"
 
+#include "common/print_dialogue.h"
 #include "common/print_prompt_box.h"
 #include "common/printer_lines.h"
-#include "common/screen_text.h"
 #include "docs/builtin_texts.h"
 
 namespace crumb {
@@ -26,10 +26,10 @@ bool esc_pressed(dos::Platform& p) { return p.key_waiting() && p.inkey() == dos:
 
 // The lines up to the end or up to an Esc between two of them, each sent
 // as it is printed (to a print command they are still one job).
-void print_lines(dos::Platform& p, TextDocument document) {
+void send_lines(dos::Platform& p, TextDocument document) {
   Printout out;
   for (std::string_view line : document) {
-    print_line_at(out, kPrintColumn, line);
+    out.line_at(kPrintColumn, line);
     send_printout(p, out);
     if (esc_pressed(p)) break;
   }
@@ -38,12 +38,9 @@ void print_lines(dos::Platform& p, TextDocument document) {
 }  // namespace
 
 void print_document(dos::Platform& p, const DocumentPrintout& printout) {
-  print_prompt_box(p, printout.prompt_lines, 12);
-  if (wait_for_key(p, " \x1b") == " ") {
-    print_prompt_box(p, kPrintingLines, 12);
-    p.present();  // the printing box stands while the printout goes out
-    print_lines(p, printout.document);
-  }
+  run_print_dialogue(p, {.ask = [&] { print_prompt_box(p, printout.prompt_lines, 12); },
+                         .printing = [&] { print_prompt_box(p, kPrintingLines, 12); },
+                         .print = [&] { send_lines(p, printout.document); }});
   print_prompt_box(p, kClosingLines, 14);
   p.switch_program("ovenhall");
 }

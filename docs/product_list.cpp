@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/print_dialogue.h"
 #include "common/printer_lines.h"
 #include "common/screen_text.h"
 #include "docs/builtin_texts.h"
@@ -35,10 +36,10 @@ void show_page(ProductList& list, Page page) {
 
 // Only the pages' lines reach paper: the row count and the end mark were
 // taken off when the pages were read.
-void print_product_pages(ProductList& list) {
+void send_product_pages(ProductList& list) {
   Printout out;
   for (int page = 0; page < kPrintedPages; ++page)
-    for (std::string_view line : list.pages.at(page).text_lines) print_line_at(out, kPrintColumn, line);
+    for (std::string_view line : list.pages.at(page).text_lines) out.line_at(kPrintColumn, line);
   send_printout(list.platform, out);
 }
 
@@ -49,12 +50,11 @@ void show_product_list(dos::Platform& p) {
   for (Page page : {Page::products_1, Page::products_2, Page::ordering}) show_page(list, page);
   list.prompt_mode = kNoWait;
   show_page(list, Page::question);
-  if (is_yes(wait_for_key(p, "YyNn"))) {
-    show_page(list, Page::align);
-    wait_for_key(p, " ");
-    show_page(list, Page::printing);
-    p.present();  // the printing page stands while the list goes out
-    print_product_pages(list);
+  if (is_yes(offered_key(p, "YyNn"))) {
+    run_print_dialogue(p, {.ask = [&] { show_page(list, Page::align); },
+                           .printing = [&] { show_page(list, Page::printing); },
+                           .print = [&] { send_product_pages(list); },
+                           .esc_leaves = false});
   }
   show_page(list, Page::closing);
   p.switch_program("ovenhall");

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/print_dialogue.h"
 #include "common/printer_lines.h"
 #include "common/screen_text.h"
 #include "menu/hub_tools.h"
@@ -88,6 +89,12 @@ constexpr int kChartWidth = 66;
 
 constexpr char kBlock = '\xdb';  // 219
 
+// The print prompt in the hub's alert box, before and while it prints.
+constexpr std::string_view kAskLines[] = {"Press Space Bar to print.......",
+                                          "   ......or ESC for Main menu."};
+constexpr std::string_view kPrintingLines[] = {"Please hold on.........",
+                                               "     ...... Printing in progress."};
+
 // Text padded with blanks to the chart's width.
 std::string chart_wide(std::string_view text) {
   std::string line(text);
@@ -139,29 +146,55 @@ void draw_chart(dos::Platform& p, int chart) {
 }
 
 // Paper: the heading, an empty line, the column head, its rule, an empty line.
-void print_heading_block(Printout& out, std::string_view heading) {
-  print_line_at(out, kLeftCol, heading);
-  end_line(out);
-  print_line_at(out, kLeftCol, kColumnHead);
-  print_line_at(out, kLeftCol, std::string(kChartWidth, '~'));
-  end_line(out);
+void lay_out_heading_block(Printout& out, std::string_view heading) {
+  out.line_at(kLeftCol, heading);
+  out.end_line();
+  out.line_at(kLeftCol, kColumnHead);
+  out.line_at(kLeftCol, std::string(kChartWidth, '~'));
+  out.end_line();
 }
 
-void print_row(Printout& out, const ChartRow& r) {
-  print_tab(out, kLeftCol);
-  print_text(out, r.left);
-  print_line_at(out, kRightCol, r.right);
-  if (!r.second_right.empty()) print_line_at(out, kRightCol, r.second_right);
+void lay_out_row(Printout& out, const ChartRow& r) {
+  out.tab(kLeftCol);
+  out.text(r.left);
+  out.line_at(kRightCol, r.right);
+  if (!r.second_right.empty()) out.line_at(kRightCol, r.second_right);
 }
 
 // Each row sent as it is printed: a printer fault leaves what went before
 // on the paper.
-void print_rows(dos::Platform& p, Printout& out, std::span<const ChartRow> rows, bool empty_after_last) {
+void send_rows(dos::Platform& p, Printout& out, std::span<const ChartRow> rows, bool empty_after_last) {
   for (size_t i = 0; i < rows.size(); ++i) {
-    print_row(out, rows[i]);
-    if (empty_after_last || i + 1 < rows.size()) end_line(out);
+    lay_out_row(out, rows[i]);
+    if (empty_after_last || i + 1 < rows.size()) out.end_line();
     send_printout(p, out);
   }
+}
+
+// The hub's alert box with the dialogue's lines in it.
+void show_in_alert_box(dos::Platform& p, std::span<const std::string_view> lines) {
+  draw_alert_box(p);
+  print_dialogue_lines(p, lines, 27);
+}
+
+// The three charts on paper, a chart row at a time.
+void send_charts(dos::Platform& p) {
+  const std::span<const ChartRow> larger(kLargerMeasures);
+  Printout out;
+  lay_out_heading_block(out, "WEIGHTS AND MEASURES :");
+  send_printout(p, out);
+  send_rows(p, out, kWeightsAndMeasures, true);
+  send_rows(p, out, larger.first(6), true);
+  out.empty_lines(17);
+  lay_out_heading_block(out, "WEIGHTS AND MEASURES :");
+  send_printout(p, out);
+  send_rows(p, out, larger.subspan(6), false);
+  out.empty_lines(6);
+  lay_out_heading_block(out, "INGREDIENT SUBSTITUTIONS:");
+  send_printout(p, out);
+  send_rows(p, out, kSubstitutions, true);
+  out.empty_lines(10);
+  send_printout(p, out);
 }
 
 }  // namespace
@@ -171,8 +204,8 @@ void show_conversion_charts(dos::Platform& p) {
   for (;;) {
     draw_chart(p, chart);
     // Chart 1 takes Space alone; Space on the last chart ends the tool.
-    const dos::Key key = wait_for_key(p, chart == 0 ? " " : " \t");
-    if (key == "\t") {
+    const dos::Key key = offered_key(p, chart == 0 ? dos::key_space : dos::key_space + dos::key_tab);
+    if (key == dos::key_tab) {
       --chart;
     } else if (chart == 2) {
       return;
@@ -183,31 +216,9 @@ void show_conversion_charts(dos::Platform& p) {
 }
 
 void print_conversion_charts(dos::Platform& p) {
-  draw_alert_box(p);
-  print_at(p, 12, 27, "Press Space Bar to print.......");
-  print_at(p, 14, 27, "   ......or ESC for Main menu.");
-  if (wait_for_key(p, " \x1b") == dos::key_esc) return;
-  draw_alert_box(p);
-  print_at(p, 12, 27, "Please hold on.........");
-  print_at(p, 14, 27, "     ...... Printing in progress.");
-  p.present();  // seen while the printer takes the lines
-
-  const std::span<const ChartRow> larger(kLargerMeasures);
-  Printout out;
-  print_heading_block(out, "WEIGHTS AND MEASURES :");
-  send_printout(p, out);
-  print_rows(p, out, kWeightsAndMeasures, true);
-  print_rows(p, out, larger.first(6), true);
-  print_empty_lines(out, 17);
-  print_heading_block(out, "WEIGHTS AND MEASURES :");
-  send_printout(p, out);
-  print_rows(p, out, larger.subspan(6), false);
-  print_empty_lines(out, 6);
-  print_heading_block(out, "INGREDIENT SUBSTITUTIONS:");
-  send_printout(p, out);
-  print_rows(p, out, kSubstitutions, true);
-  print_empty_lines(out, 10);
-  send_printout(p, out);
+  run_print_dialogue(p, {.ask = [&] { show_in_alert_box(p, kAskLines); },
+                         .printing = [&] { show_in_alert_box(p, kPrintingLines); },
+                         .print = [&] { send_charts(p); }});
 }
 
 }  // namespace crumb

@@ -69,7 +69,7 @@ bool file_shared(const NameTable& table, int e) {
 }
 
 void draw_list_window(dos::Platform& p) {
-  draw_blue_window(p, caption_esc_to_exit);
+  draw_blue_window(p, CaptionMode::esc_to_exit);
   print_at(p, 6, 33, "Delete a Recipe");
   print_at(p, 7, 33, std::string(15, '~'));
 }
@@ -111,14 +111,14 @@ int take_number(dos::Platform& p, const NameTable& table, int echo_row, bool aft
 
 // Shows the name and its file; Y deletes, Esc leaves.
 bool confirmed(dos::Platform& p, const std::string& name) {
-  draw_blue_window(p, caption_none);
+  draw_blue_window(p, CaptionMode::none);
   p.locate(10, 20);
   print_in_row(p, name);
   p.locate(12, 20);
   print_in_row(p, "Filename - " + recipe_file_name(name));
   print_at(p, 14, 20, "To delete file press <Y> or ");
   print_at(p, 16, 20, "press <ESC> to exit without deletion.");
-  return wait_for_key(p, "Yy\x1b") != dos::key_esc;
+  return offered_key(p, "Yy" + dos::key_esc) != dos::key_esc;
 }
 
 // The recipe file goes unless another listed name keeps its recipe there,

@@ -6,7 +6,7 @@
 namespace crumb {
 
 void exit_to_dos(dos::Platform& p) {
-  draw_blue_window(p, caption_esc_to_exit);
+  draw_blue_window(p, CaptionMode::esc_to_exit);
   print_at(p, 8, 14, "Thank you for using Yeastly The Crumbwell v1.2");
   // Written first so that the wildcard delete always finds a file.
   RecordFile f = open_for_output("this.tmp");

@@ -4,6 +4,7 @@
 
 #include "common/boxes.h"
 #include "common/screen_text.h"
+#include "platform/box_glyphs.h"
 
 namespace crumb {
 
@@ -13,9 +14,9 @@ void draw_alert_box(dos::Platform& p) {
   draw_shadowed_box(p, 9, 17, 18, 66, BoxLines::single, Colour::red, Colour::light_grey, 2);
 }
 
-void draw_blue_window(dos::Platform& p, int caption_mode) {
+void draw_blue_window(dos::Platform& p, CaptionMode caption_mode) {
   draw_shadowed_box(p, 5, 8, 22, 72, BoxLines::double_line, Colour::light_grey, Colour::blue, 1);
-  if (caption_mode == caption_esc_to_exit) {
+  if (caption_mode == CaptionMode::esc_to_exit) {
     print_at(p, 22, 57, " Esc to exit ");
   }
 }
@@ -30,7 +31,7 @@ void show_loading_box(dos::Platform& p) {
 void draw_double_bar_field(dos::Platform& platform) {
   platform.color(dos::Colour::bright_white, dos::Colour::light_grey);
   platform.cls();
-  const std::string bars(dos::kCols, '\xba');
+  const std::string bars(dos::kCols, static_cast<char>(dos::kDoubleLines.vertical));
   for (int row = 1; row <= 23; ++row) print_at(platform, row, 1, bars);
 }
 

@@ -6,15 +6,16 @@
 
 namespace crumb {
 
-enum CaptionMode : int { caption_none = 1, caption_esc_to_exit = 2 };
+// What the blue window's bottom border carries, by the mode's number.
+enum class CaptionMode : int { none = 1, esc_to_exit = 2 };
 
 // Rows 9 to 18, columns 17 to 66, single lines, red on light grey, a
 // two-column shadow. Leaves the colours at red on light grey.
 void draw_alert_box(dos::Platform& platform);
 // Rows 5 to 22, columns 8 to 72, double lines, light grey on blue, a
-// one-column shadow; caption_esc_to_exit sets " Esc to exit " into the
+// one-column shadow; CaptionMode::esc_to_exit sets " Esc to exit " into the
 // bottom border at columns 57 to 69. Leaves the colours at light grey on blue.
-void draw_blue_window(dos::Platform& platform, int caption_mode);
+void draw_blue_window(dos::Platform& platform, CaptionMode caption_mode);
 // The ground of the chart and converter screens: the screen cleared in
 // bright white on light grey, rows 1 to 23 filled with double vertical
 // bars (character 186); rows 24 and 25 stay blank. The colours stay set.

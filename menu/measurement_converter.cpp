@@ -80,7 +80,7 @@ ConverterUnit choose_unit(dos::Platform& p, std::string_view direction) {
     p.color(Colour::light_grey, Colour::dark_grey);
     p.print(kUnitWords[key - 1].menu_word);
   }
-  return static_cast<ConverterUnit>(wait_for_key(p, "12345")[0] - '0');
+  return static_cast<ConverterUnit>(offered_key(p, "12345")[0] - '0');
 }
 
 // A column worked out from a word's length, halves to the even one.
@@ -104,7 +104,7 @@ bool convert_once(dos::Platform& p) {
   const float result = convert_amount(from, to, amount);
   print_at(p, 14, column_for((72 - t) / 2), one_decimal_form(result) + " " + std::string(to_word));
   print_at(p, 19, 15, "Would you like to perform another conversion ? (Y/N)");
-  return is_yes(wait_for_key(p, "YyNn"));
+  return is_yes(offered_key(p, "YyNn"));
 }
 
 }  // namespace

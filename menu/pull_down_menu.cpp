@@ -1,10 +1,11 @@
 #include "menu/pull_down_menu.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "common/basic_round.h"
 #include "common/handoff.h"
 #include "common/number_text.h"
+#include "platform/box_glyphs.h"
 
 namespace crumb {
 
@@ -12,9 +13,8 @@ namespace {
 
 using dos::Colour;
 
-constexpr std::uint8_t kTopLeft = 218, kHorizontal = 196, kTopRight = 191, kVertical = 179, kBottomLeft = 192,
-                       kBottomRight = 217;
-constexpr int kBarWidth = 75;  // inside the bar's box, columns 4 to 78
+constexpr const dos::BoxGlyphs& kLines = dos::kSingleLines;  // the bar and the pull-downs
+constexpr int kBarWidth = 75;                                // inside the bar's box, columns 4 to 78
 
 std::string two_digits(int n) {
   return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
@@ -86,27 +86,27 @@ void Menu::draw_screen() {
   const int length = static_cast<int>(title.size());
   const int l = (kBarWidth - length) / 2;
   p.locate(t + 1, 3);
-  p.print_char(kTopLeft);
-  p.print_char(kHorizontal, l);
+  p.print_char(kLines.top_left);
+  p.print_char(kLines.horizontal, l);
   p.color(Colour::black, Colour::light_grey);
   p.print(title);
   p.color(fg, bg);
-  if ((kBarWidth - length) % 2 == 1) p.print_char(kHorizontal);
-  p.print_char(kHorizontal, l);
-  p.print_char(kTopRight);
+  if ((kBarWidth - length) % 2 == 1) p.print_char(kLines.horizontal);
+  p.print_char(kLines.horizontal, l);
+  p.print_char(kLines.top_right);
 
   for (int r = t + 2; r <= t + 3; ++r) {
     black_blanks(r, 2, 1);
-    p.print_char(kVertical);
+    p.print_char(kLines.vertical);
     p.print_char(' ', kBarWidth);
-    p.print_char(kVertical);
+    p.print_char(kLines.vertical);
   }
   p.locate(t + 3, 5);
   for (int m = 0; m < title_count; ++m) p.print(column(m).title);
   black_blanks(t + 4, 2, 1);
-  p.print_char(kBottomLeft);
-  p.print_char(kHorizontal, kBarWidth);
-  p.print_char(kBottomRight);
+  p.print_char(kLines.bottom_left);
+  p.print_char(kLines.horizontal, kBarWidth);
+  p.print_char(kLines.bottom_right);
 }
 
 void Menu::draw_pull_down() {
@@ -134,26 +134,26 @@ void Menu::draw_pull_down() {
 
   // The top border opens under the title like a tab.
   p.locate(t + 5, x);
-  p.print_char(kTopLeft);
-  p.print_char(kHorizontal, c - 1 - x);
-  p.print_char(kBottomRight);
+  p.print_char(kLines.top_left);
+  p.print_char(kLines.horizontal, c - 1 - x);
+  p.print_char(kLines.bottom_right);
   p.print_char(' ', e - 1 - c);
-  p.print_char(kBottomLeft);
-  p.print_char(kHorizontal, std::max(0, x + width + 4 - e));
-  p.print_char(kTopRight);
+  p.print_char(kLines.bottom_left);
+  p.print_char(kLines.horizontal, std::max(0, x + width + 4 - e));
+  p.print_char(kLines.top_right);
 
   for (int i = 1; i <= count; ++i) {
     black_blanks(t + 5 + i, x - 1, 1);
-    p.print_char(kVertical);
+    p.print_char(kLines.vertical);
     std::string line = std::to_string(i) + ". " + std::string(item_text(i));
     line.resize(static_cast<size_t>(width + 4), ' ');
     p.print(line);
-    p.print_char(kVertical);
+    p.print_char(kLines.vertical);
   }
   black_blanks(t + 6 + count, x - 1, 1);
-  p.print_char(kBottomLeft);
-  p.print_char(kHorizontal, width + 4);
-  p.print_char(kBottomRight);
+  p.print_char(kLines.bottom_left);
+  p.print_char(kLines.horizontal, width + 4);
+  p.print_char(kLines.bottom_right);
   black_blanks(t + 7 + count, x - 1, width + 6);
   highlight_menu_item();
 }
@@ -225,22 +225,15 @@ int Menu::run_keys() {
     const dos::DateTime now = show_date_and_clock();
     const dos::Key k = p.wait_key_for(ms_to_next_minute(now));
     if (k.empty()) continue;
-    if (dos::is_extended(k)) {
-      switch (dos::scan_code(k)) {
-        case dos::Scan::right:
-          open_menu((current + 1) % title_count);
-          break;
-        case dos::Scan::left:
-          open_menu((current + title_count - 1) % title_count);
-          break;
-        case dos::Scan::down:
-        case dos::Scan::up:
-          item += dos::scan_code(k) == dos::Scan::down ? 1 : -1;
-          highlight_menu_item();
-          highlight_menu_title();
-          break;
-        default:
-          break;
+    if (dos::is_extended(k)) {  // the arrows move; the other keys that type nothing do not
+      if (k == dos::key_right) {
+        open_menu((current + 1) % title_count);
+      } else if (k == dos::key_left) {
+        open_menu((current + title_count - 1) % title_count);
+      } else if (k == dos::key_down || k == dos::key_up) {
+        item += k == dos::key_down ? 1 : -1;
+        highlight_menu_item();
+        highlight_menu_title();
       }
       continue;
     }
@@ -268,13 +261,17 @@ int Menu::run_keys() {
 // names no title, opens the first, so that a damaged record never sends
 // every pass into the error screen.
 int opening_menu(dos::Platform& p, int title_count) {
-  double index = 0;
+  float index = 0;
   try {
-    index = std::nearbyint(static_cast<double>(read_handoff(p, "CHECK.NUM").menu_index));
+    index = read_handoff(p).menu_index;
   } catch (const dos::DosError&) {
     return 0;
   }
-  return index >= 0 && index < title_count ? static_cast<int>(index) : 0;
+  // Only a number near the titles is rounded: one far past them (1E+30)
+  // names none, as does one that is no number at all.
+  if (!(index > -1 && index < static_cast<float>(title_count))) return 0;
+  const int m = basic_round(index);
+  return m >= 0 && m < title_count ? m : 0;
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ void ask_notes(RecipeProgram& program) {
   p.print("<SPACE-BAR>");
   set_field_colours(p, kNotesArea);
   p.print(" when you are ready to enter notes.");
-  wait_for_key(p, " ");
+  offered_key(p, dos::key_space);
   paint_area();
   int j = 0;
   while (j < kMaxNotes) {
@@ -198,7 +198,7 @@ void ask_loaf_size(RecipeProgram& program) {
   set_field_colours(p, kKeyField);
   print_at(p, 22, 52, "   ");
   p.locate(22, 52);
-  const dos::Key key = wait_for_key(p, "1234");
+  const dos::Key key = offered_key(p, "1234");
   print_at(p, 22, 53, key);
   p.color(Colour::black, Colour::light_grey);
   p.timed_pause(kKeyPauseSeconds);
@@ -213,7 +213,7 @@ void close_entry(RecipeProgram& program, const std::string& name) {
   print_at(p, 12, 17, "Your recipe has been entered.  To view this recipe");
   print_at(p, 14, 17, "use the READ RECIPE subsection of this category.");
   key_hints(p, 19, 25, "Press ", {{" SPACE-BAR ", " for Main menu"}}, {Colour::blue, Colour::magenta});
-  wait_for_key(p, " ");
+  offered_key(p, dos::key_space);
 }
 
 }  // namespace

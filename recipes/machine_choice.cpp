@@ -68,7 +68,7 @@ void choose_machine(dos::Platform& p, const BackdropColours& colours, MachineCho
   print_at(p, 10, 28, "Do you want the recipe in the ");
   print_at(p, 12, 28, choice.make + " format?");
   print_pieces(p, 20, 39, {{Colour::red, "(Y/N)"}});
-  if (is_yes(wait_for_key(p, "YyNn"))) return;
+  if (is_yes(offered_key(p, "YyNn"))) return;
 
   draw_loaf_backdrop(p, colours);
   draw_title(p);
@@ -78,7 +78,7 @@ void choose_machine(dos::Platform& p, const BackdropColours& colours, MachineCho
         p, 10 + key, 32,
         {{Colour::red, std::to_string(key) + ".  "}, {Colour::black, kMachineMakes[key - 1].list_text}});
   print_at(p, 21, 32, "Enter machine number");
-  const int key = wait_for_key(p, "123456789")[0] - '0';
+  const int key = offered_key(p, "123456789")[0] - '0';
   choice.make = kMachineMakes[key - 1].make;
   if (key == 9) ask_unlisted_machine(p, colours, choice);
 }
@@ -93,7 +93,7 @@ CapacityGroup choose_capacity(dos::Platform& p, const BackdropColours& colours) 
     print_pieces(p, 10 + key, 25,
                  {{Colour::red, std::to_string(key) + ". "}, {Colour::black, kSizes[key - 1]}});
   print_at(p, 14, 63, "? ");
-  const dos::Key key = wait_for_key(p, "1234");
+  const dos::Key key = offered_key(p, "1234");
   p.print(key);
   return key[0] <= '2' ? group_small : group_large;
 }

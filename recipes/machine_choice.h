@@ -3,6 +3,8 @@
 // and the note on the first ingredient page.
 #pragma once
 
+#include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -19,22 +21,21 @@ enum MachineFormat : int { format_dak = 1, format_pan = 2, format_toa = 3, forma
 
 enum CapacityNote : int { note_none = 0, note_no_large = 1, note_no_small = 2 };
 
-// The make list in key order: key n is entry n - 1.
+// The make list in key order: key n is entry n - 1. A listed make is
+// chosen under its own name; the last entry, "Other", makes the make
+// "OTHER", as the read task names an unlisted make.
 struct MachineMake {
   std::string_view list_text;
   std::string_view make;  // what the make becomes when its key is chosen
 };
-inline constexpr MachineMake kMachineMakes[9] = {
-    {kMachineMakeNames[0], kMachineMakeNames[0]},
-    {kMachineMakeNames[1], kMachineMakeNames[1]},
-    {kMachineMakeNames[2], kMachineMakeNames[2]},
-    {kMachineMakeNames[3], kMachineMakeNames[3]},
-    {kMachineMakeNames[4], kMachineMakeNames[4]},
-    {kMachineMakeNames[5], kMachineMakeNames[5]},
-    {kMachineMakeNames[6], kMachineMakeNames[6]},
-    {kMachineMakeNames[7], kMachineMakeNames[7]},
-    {kMachineMakeNames[8], "OTHER"},  // how the read task names an unlisted make
-};
+inline constexpr std::string_view kUnlistedMake = "OTHER";
+inline constexpr auto kMachineMakes = [] {
+  std::array<MachineMake, std::size(kMachineMakeNames)> makes{};
+  for (size_t i = 0; i < makes.size(); ++i)
+    makes[i] = {kMachineMakeNames[i],
+                i < static_cast<size_t>(kListedMakeCount) ? kMachineMakeNames[i] : kUnlistedMake};
+  return makes;
+}();
 
 // Typed for an unlisted machine; taken as typed, without any test.
 struct OtherMachineAnswers {

@@ -1,10 +1,13 @@
 #include "recipes/print_recipe.h"
 
+#include <span>
 #include <string_view>
 
 #include "common/key_hints.h"
+#include "common/print_dialogue.h"
 #include "common/printer_lines.h"
 #include "common/screen_text.h"
+#include "recipes/epson_commands.h"
 #include "recipes/print_handoff.h"
 #include "recipes/recipe_printouts.h"
 
@@ -20,8 +23,8 @@ void show(dos::Platform& p, int row, int col, Colour fg, std::string_view text) 
 
 void show_escape_hint(dos::Platform& p) { key_hint(p, 18, 26, " ESC ", " to return to Main menu"); }
 
-// A card's paper-out question. Y sends ESC "8" at once, so the sensor is
-// off for the card; false for Esc (nothing sent).
+// A card's paper-out question. Y sends the command that turns the sensor
+// off at once, so it is off for the card; false for Esc (nothing sent).
 bool paper_out_question(RecipeProgram& program) {
   dos::Platform& p = program.platform;
   draw_loaf_backdrop(p, program.backdrop);
@@ -30,29 +33,52 @@ bool paper_out_question(RecipeProgram& program) {
   show(p, 12, 33, Colour::red, "DISABLE ");
   show(p, 12, 41, Colour::black, "Paper-Out sensor? (Y/N)");
   show_escape_hint(p);
-  const dos::Key k = wait_for_key(p, dos::key_esc + "NnYy");
+  const dos::Key k = offered_key(p, dos::key_esc + "NnYy");
   if (k == dos::key_esc) return false;
   if (is_yes(k)) {
     Printout out;
-    print_command_line(out,
-                       "\x1b"
-                       "8");
+    out.command_line(epson::kPaperOutSensorOff);
     send_printout(p, out);
   }
   return true;
 }
 
-// False for Esc.
-bool start_prompt(RecipeProgram& program) {
+void show_start_prompt(RecipeProgram& program) {
   dos::Platform& p = program.platform;
   draw_loaf_backdrop(p, program.backdrop);
   show(p, 10, 25, Colour::black, "To begin printing...........");
   key_hints(p, 12, 25, ".........press ", {{"SPACE-BAR ", ""}});
   show_escape_hint(p);
-  return wait_for_key(p, dos::key_esc + " ") == " ";
 }
 
-void wait_for_space(dos::Platform& p) { wait_for_key(p, " "); }
+// The baker for the cards (read for every medium), then the printout the
+// card format names: a format other than the two cards prints the sheet.
+void print_on_medium(RecipeProgram& program, float medium) {
+  program.person = read_personal_info(program.platform);
+  if (medium == static_cast<float>(medium_card_3x5)) {
+    print_card_3x5(program);
+  } else if (medium == static_cast<float>(medium_card_6x4)) {
+    print_card_6x4(program);
+  } else {
+    print_recipe_sheet(program);
+  }
+}
+
+// A backdrop screen of the 3x5 card's turn with its lines from column 22.
+void show_turn_screen(RecipeProgram& program, std::span<const std::string_view> lines) {
+  draw_loaf_backdrop(program.platform, program.backdrop);
+  print_dialogue_lines(program.platform, lines, 22);
+}
+
+constexpr std::string_view kTurnLines[] = {
+    "When printing stops.......",
+    "Reverse card to print on back....",
+    "Press Space-bar when ready.",
+};
+constexpr std::string_view kBackPrintingLines[] = {
+    "Please hold on............",
+    "     .......Printing in progress  ",
+};
 
 }  // namespace
 
@@ -63,15 +89,9 @@ void print_recipe(RecipeProgram& program) {
   const bool card_3x5 = medium == static_cast<float>(medium_card_3x5);
   const bool card_6x4 = medium == static_cast<float>(medium_card_6x4);
   if ((card_3x5 || card_6x4) && !paper_out_question(program)) return;
-  if (!start_prompt(program)) return;
-  program.person = read_personal_info(p);
-  if (card_3x5) {
-    print_card_3x5(program);
-  } else if (card_6x4) {
-    print_card_6x4(program);
-  } else {
-    print_recipe_sheet(program);
-  }
+  // The start prompt stays on the screen while the printout goes out.
+  run_print_dialogue(
+      p, {.ask = [&] { show_start_prompt(program); }, .print = [&] { print_on_medium(program, medium); }});
 }
 
 void print_card_3x5(RecipeProgram& program) {
@@ -80,20 +100,13 @@ void print_card_3x5(RecipeProgram& program) {
   Printout out;
   lay_out_card_3x5_front(out, recipe, program.person);
   send_printout(p, out);
-
-  // Turning the card cannot be skipped: the back follows after Space.
-  draw_loaf_backdrop(p, program.backdrop);
-  show(p, 12, 22, Colour::black, "When printing stops.......");
-  show(p, 14, 22, Colour::black, "Reverse card to print on back....");
-  show(p, 16, 22, Colour::black, "Press Space-bar when ready.");
-  wait_for_space(p);
-
-  draw_loaf_backdrop(p, program.backdrop);
-  show(p, 12, 22, Colour::black, "Please hold on............");
-  show(p, 14, 22, Colour::black, "     .......Printing in progress  ");
-  p.present();  // seen while a slow printer takes the back
   lay_out_card_3x5_back(out, recipe);
-  send_printout(p, out);
+
+  // Turning the card cannot be skipped: the back goes out after Space.
+  run_print_dialogue(p, {.ask = [&] { show_turn_screen(program, kTurnLines); },
+                         .printing = [&] { show_turn_screen(program, kBackPrintingLines); },
+                         .print = [&] { send_printout(p, out); },
+                         .esc_leaves = false});
 }
 
 void print_card_6x4(RecipeProgram& program) {

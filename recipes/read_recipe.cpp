@@ -79,7 +79,7 @@ struct Pages {
     dos::Platform& p = program.platform;
     key_hints(p, 23, 13, "Press ",
               {{" SPACE-BAR ", " for more ingredients or"}, {" ESC ", " for Main menu"}});
-    if (wait_for_key(p, " " + dos::key_esc) == dos::key_esc) return false;
+    if (offered_key(p, dos::key_space + dos::key_esc) == dos::key_esc) return false;
     // Rows a long last line ran on into are not carried to the next page.
     ++page;
     row = first_line(page, kPageRows);
@@ -102,7 +102,7 @@ struct Pages {
     key_hint(p, 23, 25, " ESC ", " - Main menu");
     key_hint(p, 23, 45, " P ", " - Print");
     key_hint(p, 23, 60, " A ", " - another");
-    const dos::Key key = wait_for_key(p, " " + dos::key_esc + "PpAa");
+    const dos::Key key = offered_key(p, dos::key_space + dos::key_esc + "PpAa");
     return key == "a" ? "A" : key == "p" ? "P" : key;
   }
 };
@@ -140,7 +140,7 @@ bool show_recipe(RecipeProgram& program, const MachineChoice& choice, const std:
   if (left) return false;
 
   key_hints(p, 23, 25, "Press ", {{" SPACE-BAR ", " for next slice"}});
-  wait_for_key(p, " ");
+  offered_key(p, dos::key_space);
   return true;
 }
 
@@ -171,8 +171,8 @@ bool read_recipe_run(RecipeProgram& program) {
     choice.capacity_group = choose_capacity(p, program.backdrop);
     const std::string recipe_name = chosen_recipe_name(program, chosen.chosen_number);
     MachineDecision decision;
-    dos::Key key = " ";
-    while (key == " ") {
+    dos::Key key = dos::key_space;
+    while (key == dos::key_space) {
       if (!show_recipe(program, choice, recipe_name, decision)) return false;
       key = Pages{program, recipe_name}.show_notes_page();
     }

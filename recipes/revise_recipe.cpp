@@ -102,7 +102,7 @@ void add_ingredient(RecipeProgram& program, const std::string& name) {
   line.ingredient_class = ask_class(program, name, line.ingredient_name, kClassField, 30);
 }
 
-bool yes_key(dos::Platform& p) { return is_yes(wait_for_key(p, "YyNn")); }
+bool yes_key(dos::Platform& p) { return is_yes(offered_key(p, "YyNn")); }
 
 void add_ingredients(RecipeProgram& program, const std::string& name) {
   dos::Platform& p = program.platform;
@@ -138,7 +138,7 @@ void revise_notes(RecipeProgram& program, const std::string& name) {
   p.print(" ESC ");
   p.color(Colour::black, Colour::light_grey);
   p.print(" for Main menu");
-  wait_for_key(p, "\x1b");
+  offered_key(p, dos::key_esc);
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ void revise_recipe(RecipeProgram& program) {
   p.print(" SPACE-BAR ");
   p.color(Colour::black, Colour::light_grey);
   p.print(" to continue. ");
-  wait_for_key(p, " ");
+  offered_key(p, dos::key_space);
 
   add_ingredients(program, name);
   revise_notes(program, name);

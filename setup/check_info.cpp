@@ -47,7 +47,7 @@ void show_baker_page(SetupProgram& program, const Records& r) {
   print_at(p, 14, 14, "Your recipes will be printed in the " + r.machine.make);
   print_at(p, 15, 14, "Bread Machine format on " + r.format.medium_name + "s.");
   key_hints(p, 22, 25, "Press ", {{" SPACE-BAR ", " for next Slice."}});
-  wait_for_key(p, " ");
+  offered_key(p, dos::key_space);
 }
 
 void show_machine_page(SetupProgram& program, const Records& r) {
@@ -70,7 +70,7 @@ void show_machine_page(SetupProgram& program, const Records& r) {
   if (m.pan_type == "hole") print_at(p, 17, 33, "Hole in bottom ");
   print_pieces(p, 20, 9, {{Colour::blue, " If any changes are necessary, do so in respective sub-section."}});
   key_hints(p, 22, 29, "Press ", {{" ESC ", " for Main menu."}});
-  wait_for_key(p, dos::key_esc);
+  offered_key(p, dos::key_esc);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void ask_make(SetupProgram& program, MachineInfo& m) {
                  {{Colour::red, std::to_string(key) + ".  "},
                   {Colour::black, std::string(kMachineMakeNames[key - 1])}});
   print_at(p, 21, 29, "Enter machine number");
-  const int key = wait_for_key(p, "123456789")[0] - '0';
+  const int key = offered_key(p, "123456789")[0] - '0';
   if (key <= kListedMakeCount) {
     m.make = kMachineMakeNames[key - 1];
     return;
@@ -61,7 +61,7 @@ dos::Key ask_key(dos::Platform& p, int row, std::string_view offered, bool keep_
   p.color(dos::blinking(Colour::red), Colour::light_grey);
   p.print("? ");
   p.color(Colour::black, Colour::light_grey);
-  dos::Key k = wait_for_key(p, offered);
+  dos::Key k = offered_key(p, offered);
   p.print(k);
   if (!keep_mark) print_at(p, row, 63, "  ");
   return k;
@@ -110,7 +110,7 @@ bool confirm_features(SetupProgram& program, const MachineInfo& m) {
   print_pieces(
       p, 23, 20,
       {{Colour::black, "Is the above information correct ("}, {Colour::red, "Y/N"}, {Colour::black, ") ?"}});
-  return is_yes(wait_for_key(p, "YyNn"));
+  return is_yes(offered_key(p, "YyNn"));
 }
 
 // Screen E: the six details, typed in red after " ? ".
@@ -138,7 +138,7 @@ bool confirm_details(SetupProgram& program, MachineInfo& m) {
   print_pieces(
       p, 22, 25,
       {{Colour::black, "Is this information correct ("}, {Colour::red, "Y/N"}, {Colour::black, ") ?"}});
-  return is_yes(wait_for_key(p, "YyNn"));
+  return is_yes(offered_key(p, "YyNn"));
 }
 
 }  // namespace

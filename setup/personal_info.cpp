@@ -101,7 +101,7 @@ void show_reply_page(SetupProgram& program, const PersonalInfo& info) {
   print_at(p, 18, 14, "..... please hold on! ");
   progress_bar_animation(p);
   key_hints(p, 22, 25, "Press ", {{" SPACE-BAR ", " for Main menu."}});
-  wait_for_key(p, " ");
+  offered_key(p, dos::key_space);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void enter_personal_info(SetupProgram& program) {
   const PersonalInfo info = fill_in_form(p);
   write_personal_info(p, info);
   key_hints(p, 22, 24, " Press ", {{" SPACE-BAR ", " for next slice."}});
-  wait_for_key(p, " ");
+  offered_key(p, dos::key_space);
   show_reply_page(program, info);
 }
 

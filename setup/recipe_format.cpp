@@ -46,7 +46,7 @@ void choose_recipe_format(SetupProgram& program) {
     print_pieces(p, 14 + 2 * key, 30,
                  {{Colour::red, std::to_string(key) + ".  "}, {Colour::black, kMedia[key - 1].menu_text}});
   print_at(p, 23, 30, "Choose format number");
-  const Medium& chosen = kMedia[wait_for_key(p, "123")[0] - '1'];
+  const Medium& chosen = kMedia[offered_key(p, "123")[0] - '1'];
   const CardFormat format{static_cast<float>(chosen.number), chosen.name};
   write_card_format(p, format);
 
@@ -58,7 +58,7 @@ void choose_recipe_format(SetupProgram& program) {
   print_at(p, 17, 19, "This information can be altered at any time");
   print_at(p, 18, 19, "by re-entering information in this section.");
   key_hints(p, 22, 25, "Press ", {{" SPACE-BAR ", " for Main menu"}});
-  wait_for_key(p, " ");
+  offered_key(p, dos::key_space);
 }
 
 }  // namespace crumb

@@ -139,9 +139,9 @@ void KeyDecoder::start(std::uint8_t byte) {
   if (byte == kEsc || utf8_length(byte) > 0) {
     seq_.assign(1, static_cast<char>(byte));
   } else if (byte == '\r' || byte == '\n') {
-    emit(Key(1, '\r'));
+    emit(key_enter);
   } else if (byte == 0x7F || byte == 0x08) {
-    emit(Key(1, '\b'));
+    emit(key_backspace);
   } else if (byte == 0 || byte >= 0x80) {
     // A zero byte would look like half an extended key; a stray UTF-8
     // continuation or an invalid lead byte stands for no character.
@@ -160,7 +160,7 @@ void KeyDecoder::continue_escape(std::uint8_t byte) {
       // neither may be lost; Alt+letter, which the suite has no use for,
       // arrives as Esc and the letter.
       seq_.clear();
-      emit(Key(1, static_cast<char>(kEsc)));
+      emit(key_esc);
       start(byte);
     }
     return;
@@ -213,8 +213,8 @@ void KeyDecoder::continue_utf8(std::uint8_t byte) {
 }
 
 void KeyDecoder::expire() {
-  if (seq_ == "\x1b") {
-    emit(Key(1, static_cast<char>(kEsc)));
+  if (seq_ == key_esc) {
+    emit(key_esc);
   } else if (static_cast<std::uint8_t>(seq_[0]) == kEsc) {
     emit(unknown_key());  // "ESC [" alone is Alt+[, or a sequence cut short
   }

@@ -107,7 +107,7 @@ TerminalPlatform::TerminalPlatform(std::string directory, int in_fd, int out_fd)
   user_mode_ = current;
   if (inherited && !mode_from_text(inherited, user_mode_)) user_mode_ = sane_mode_of(current);
   if (const char* keys = std::getenv(kKeysVariable)) carried_ = keys_from_text(keys);
-  if (inherited) take_handed_screen(std::getenv(kScreenVariable));
+  if (inherited) take_shown_screen(std::getenv(kScreenVariable));
   ::unsetenv(kModeVariable);
   ::unsetenv(kKeysVariable);
   ::unsetenv(kScreenVariable);
@@ -130,9 +130,9 @@ TerminalPlatform::TerminalPlatform(std::string directory, int in_fd, int out_fd)
 }
 
 // A program started by a switch knows what the terminal shows from the
-// picture the last program handed over, so its first frame writes only the
-// cells that differ; without one it draws every cell it writes.
-void TerminalPlatform::take_handed_screen(const char* fd_text) {
+// shown screen the last program carried over, so its first frame writes
+// only the cells that differ; without one it draws every cell it writes.
+void TerminalPlatform::take_shown_screen(const char* fd_text) {
   if (!fd_text || !*fd_text) return;
   char* end = nullptr;
   const long fd = std::strtol(fd_text, &end, 10);

@@ -52,7 +52,7 @@ class TerminalPlatform : public Platform {
   termios user_mode_{};
   KeyDecoder decoder_;
   std::deque<Key> carried_;  // keys the previous program had read ahead
-  void take_handed_screen(const char* fd_text);
+  void take_shown_screen(const char* fd_text);
   // A printout sent to a print command ends when the program next waits for
   // the baker (or switches, or lends the terminal): one job a printout.
   void end_printout();

@@ -100,7 +100,7 @@ TEST(DocumentPrinter, PromptBoxOverTheHubsScreen) {
     crumb::test::fill_screen(q);
     const dos::Video hub = q.video();
     q.keys("x\r");
-    q.key(dos::extended_key(dos::Scan::down));
+    q.key(dos::key_down);
     q.key(dos::key_esc);
     EXPECT_EQ(run_to_end(prog.run, q), switched_to("ovenhall"));
     ASSERT_EQ(q.at_key.size(), 4u);
@@ -176,7 +176,7 @@ TEST(DocumentPrinter, EscBetweenTwoLinesStopsAfterACompleteLine) {
       {"Esc at once", {dos::key_esc}, 1},
       {"Esc after four lines", {"", "", "", "", dos::key_esc}, 5},
       {"a key, then Esc: one line later", {"", "", "", "", "x", dos::key_esc}, 6},
-      {"an arrow is dropped too", {dos::extended_key(dos::Scan::down), dos::key_esc}, 2},
+      {"an arrow is dropped too", {dos::key_down, dos::key_esc}, 2},
   };
   const crumb::TextDocument document = crumb::text_document(crumb::bread_machine_paper_text());
   for (const Case& c : cases) {

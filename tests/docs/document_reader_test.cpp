@@ -60,7 +60,6 @@ std::vector<dos::Key> keys(std::initializer_list<dos::Key> first, int then_turns
 }  // namespace
 
 TEST(DocumentReader, ThePagesEachKeyLeadsTo) {
-  const dos::Key up = dos::extended_key(dos::Scan::up);
   struct Case {
     const char* what;
     std::vector<dos::Key> keys;
@@ -81,7 +80,7 @@ TEST(DocumentReader, ThePagesEachKeyLeadsTo) {
       {"the contents after all chapters holds one chapter only", keys({"0"}, 25) + keys({"4"}, 4),
        std::vector{0} + range(1, 25) + std::vector{0} + range(22, 25) + std::vector{0}},
       {"keys that only turn the page",
-       {"1", dos::key_enter, " ", "6", "7", "8", "9", "q", up, dos::extended_key(dos::Scan::f1)},
+       {"1", dos::key_enter, " ", "6", "7", "8", "9", "q", dos::key_up, dos::key_f1},
        range(0, 9) + std::vector{0}},
   };
   for (const Case& c : cases) {

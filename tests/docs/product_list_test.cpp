@@ -63,7 +63,6 @@ TEST(ProductList, HintsOnTheListPagesPlainBordersAfter) {
 }
 
 TEST(ProductList, AnyKeyTurnsAListPageAndOnlyYOrNAnswers) {
-  const dos::Key down = dos::extended_key(dos::Scan::down);
   struct Case {
     const char* what;
     std::vector<dos::Key> keys;
@@ -76,7 +75,7 @@ TEST(ProductList, AnyKeyTurnsAListPageAndOnlyYOrNAnswers) {
        {0, 1, 2, kQuestion},
        false},
       {"n as well, after keys that are no answer",
-       {"a", down, "\r", dos::key_esc, "\r", " ", down, "q", "n"},
+       {"a", dos::key_down, "\r", dos::key_esc, "\r", " ", dos::key_down, "q", "n"},
        {0, 1, 2, kQuestion, kQuestion, kQuestion, kQuestion, kQuestion, kQuestion},
        false},
       {"y, then only Space prints",

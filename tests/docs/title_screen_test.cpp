@@ -88,12 +88,7 @@ mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm
 }
 
 TEST(TitleScreen, AnyKeyStartsTheHubAndNothingIsShownInBetween) {
-  const dos::Key keys[] = {dos::key_esc,
-                           dos::key_enter,
-                           " ",
-                           "q",
-                           dos::extended_key(dos::Scan::up),
-                           dos::extended_key(dos::Scan::f1)};
+  const dos::Key keys[] = {dos::key_esc, dos::key_enter, " ", "q", dos::key_up, dos::key_f1};
   for (const dos::Key& key : keys) {
     SCOPED_TRACE(testing::PrintToString(key));
     Kitchen k;

@@ -327,18 +327,18 @@ TEST(ConversionCharts, StripesAlternateByChartRow) {
 }
 
 TEST(ConversionCharts, SpaceAndTabPageAndOnlySpaceOnTheLastEnds) {
-  const dos::Key space = " ", tab = "\t", up = dos::extended_key(dos::Scan::up);
+  using dos::key_enter, dos::key_esc, dos::key_space, dos::key_tab, dos::key_up;
   struct Case {
     std::vector<dos::Key> keys;
     std::vector<int> charts;  // the chart in front of each key, then the one left waiting
     crumb::test::Ending end;
   };
   const Case cases[] = {
-      {{dos::key_esc, tab, dos::key_enter, "x", space}, {1, 1, 1, 1, 1, 2}, waiting},  // chart 1: Space alone
-      {{space, tab, tab, space}, {1, 2, 1, 1, 2}, waiting},
-      {{space, space, tab, tab}, {1, 2, 3, 2, 1}, waiting},
-      {{space, up, space}, {1, 2, 2, 3}, waiting},
-      {{space, space, dos::key_esc, dos::key_enter, space}, {1, 2, 3, 3, 3}, returned},  // no Esc
+      {{key_esc, key_tab, key_enter, "x", key_space}, {1, 1, 1, 1, 1, 2}, waiting},  // chart 1: Space alone
+      {{key_space, key_tab, key_tab, key_space}, {1, 2, 1, 1, 2}, waiting},
+      {{key_space, key_space, key_tab, key_tab}, {1, 2, 3, 2, 1}, waiting},
+      {{key_space, key_up, key_space}, {1, 2, 2, 3}, waiting},
+      {{key_space, key_space, key_esc, key_enter, key_space}, {1, 2, 3, 3, 3}, returned},  // no Esc
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.charts.size());
@@ -401,7 +401,7 @@ TEST(ConversionChartsOnPaper, PromptThenTheWholePrintout) {
 TEST(ConversionChartsOnPaper, EscAtThePromptPrintsNothing) {
   Kitchen k;
   auto& p = k.platform();
-  p.key(dos::extended_key(dos::Scan::down));
+  p.key(dos::key_down);
   p.key(dos::key_esc);
   EXPECT_EQ(run_to_end(crumb::print_conversion_charts, p), returned);
   EXPECT_EQ(p.printed, "");

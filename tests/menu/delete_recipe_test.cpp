@@ -193,7 +193,7 @@ TEST(DeleteRecipe, OneOrTwoKeysChooseTheEntry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     Tool t(loaves(7));
-    t.p.key(dos::extended_key(dos::Scan::down));  // types nothing
+    t.p.key(dos::key_down);  // types nothing
     // After a refused entry the next key begins a new one.
     EXPECT_EQ(t.run(c.keys + (c.confirming ? "" : "2\r")), waiting);
     if (c.confirming) {

@@ -16,9 +16,6 @@ using dos::Colour;
 
 namespace {
 
-const dos::Key kDown = dos::extended_key(dos::Scan::down), kLeft = dos::extended_key(dos::Scan::left),
-               kRight = dos::extended_key(dos::Scan::right);
-
 // The red box with its two lines in red on light grey, the colours left so.
 bool loading_box_shown(const dos::ScriptedPlatform& p) {
   const dos::Video& v = p.video();
@@ -45,7 +42,7 @@ std::string keys_to_leave_tool(int code) {
   switch (code) {
     case item_delete_recipe:
     case item_print_conversion_tables:
-      return "\x1b";
+      return dos::key_esc;
     case item_conversion_tables:
       return "   ";
     case item_convert_measurements:
@@ -194,7 +191,7 @@ TEST(HubDispatch, EscWritesNothingAndReopensOnTheLastRecord) {
   Kitchen k;
   k.put("CHECK.NUM", "3,0\r\n");
   auto& p = k.platform();
-  p.key(kRight);  // Printshop open when Esc comes
+  p.key(dos::key_right);  // Printshop open when Esc comes
   p.key(dos::key_esc);
   EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
   EXPECT_EQ(k.get("CHECK.NUM"), "3,0\r\n");
@@ -210,8 +207,8 @@ TEST(HubDispatch, AFailedSwitchLeavesItsTaskCodeForTheNextRecords) {
   k.put("CHECK.NUM", "2,0\r\n");
   p.keys("1");  // Read recipe files: no loafdesk.sec
   p.idle();     // the pause runs out
-  p.key(kLeft);
-  p.key(kLeft);
+  p.key(dos::key_left);
+  p.key(dos::key_left);
   p.keys("3");  // Info / More Programs
   EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::switched_to("bakelist.pgm"));
   EXPECT_EQ(k.get("CHECK.NUM"), "0,13\r\n");
@@ -321,7 +318,7 @@ TEST(HubExit, DeletesEveryTmpFileAndEndsOnEscAlone) {
   for (const char* f : {"keep.txt", "tmp", "a.tmpx", "tmp.dat"}) k.put(f, "kept\r\n");
   p.keys("1");
   p.keys("\r x");  // Enter, Space and letters leave the window on the screen
-  p.key(kDown);
+  p.key(dos::key_down);
   p.idle(3);
   p.key(dos::key_esc);
   EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::returned);

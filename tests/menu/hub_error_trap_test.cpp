@@ -96,9 +96,9 @@ TEST(HubErrorTrap, AlertBoxAndItsShadow) {
 TEST(HubErrorTrap, BlueWindowCaptions) {
   Kitchen k;
   auto& p = k.platform();
-  crumb::draw_blue_window(p, crumb::caption_none);
+  crumb::draw_blue_window(p, crumb::CaptionMode::none);
   EXPECT_EQ(p.text(22, 8, 65), "\xc8" + std::string(63, '\xcd') + "\xbc");
-  crumb::draw_blue_window(p, crumb::caption_esc_to_exit);
+  crumb::draw_blue_window(p, crumb::CaptionMode::esc_to_exit);
   EXPECT_EQ(p.text(22, 57, 13), " Esc to exit ");
   EXPECT_EQ(p.text(22, 56, 15), "\xcd Esc to exit \xcd");
   EXPECT_EQ(p.video().at(22, 57), (Cell{' ', Colour::light_grey, Colour::blue}));
@@ -139,8 +139,8 @@ TEST(HubErrorTrap, ProgramHelpIsOutsideTheSuiteAndReturnsToInfo) {
   Kitchen k;
   auto& p = k.platform();
   k.put("CHECK.NUM", "2,0\r\n");
-  p.key(dos::extended_key(dos::Scan::left));
-  p.key(dos::extended_key(dos::Scan::left));
+  p.key(dos::key_left);
+  p.key(dos::key_left);
   p.keys("i1");  // Info / Program Help
   EXPECT_EQ(run_to_end(crumb::run_ovenhall, p), crumb::test::waiting);
   EXPECT_EQ(k.get("CHECK.NUM"), "0,0\r\n");

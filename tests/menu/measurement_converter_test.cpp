@@ -100,8 +100,8 @@ TEST(MeasurementConverter, EachResultWordHasItsColumns) {
 
 TEST(MeasurementConverter, TheFromAndToScreensTakeOnlyOneToFive) {
   Converter t;
-  for (const dos::Key& k : {dos::key_esc, dos::key_enter, dos::Key("0"), dos::Key("6"), dos::Key("a"),
-                            dos::extended_key(dos::Scan::f1)})
+  for (const dos::Key& k :
+       {dos::key_esc, dos::key_enter, dos::Key("0"), dos::Key("6"), dos::Key("a"), dos::key_f1})
     t.p.key(k);
   t.p.keys("4");
   for (const dos::Key& k : {dos::key_esc, dos::key_enter, dos::Key("0"), dos::Key("6")}) t.p.key(k);

@@ -9,15 +9,18 @@
 using crumb::test::Kitchen;
 using dos::Cell;
 using dos::Colour;
-using dos::extended_key;
+using dos::key_down;
+using dos::key_end;
 using dos::key_enter;
 using dos::key_esc;
-using dos::Scan;
+using dos::key_f1;
+using dos::key_f10;
+using dos::key_home;
+using dos::key_left;
+using dos::key_right;
+using dos::key_up;
 
 namespace {
-
-const dos::Key kUp = extended_key(Scan::up), kDown = extended_key(Scan::down),
-               kLeft = extended_key(Scan::left), kRight = extended_key(Scan::right);
 
 crumb::PullDownStyle hub_style(std::string_view first_name = "Maximilian") {
   crumb::PullDownStyle s;
@@ -349,33 +352,30 @@ TEST(MenuKeys, KeyLoop) {
   };
   const Case cases[] = {
       {"0,0\r\n", {key_enter}, item_program_help},
-      {"5,0\r\n", {kRight, key_enter}, item_program_help},      // past the last title to the first
-      {"0,0\r\n", {kLeft, key_enter}, item_exit_to_dos},        // below the first to the last
-      {"4,0\r\n", {kUp, key_enter}, item_print_worksheet},      // above item 1 to the last
-      {"4,0\r\n", {kUp, kDown, key_enter}, item_print_recipe},  // below the last to item 1
-      {"2,0\r\n", {kDown, kDown, key_enter}, item_revise_recipe},
+      {"5,0\r\n", {key_right, key_enter}, item_program_help},         // past the last title to the first
+      {"0,0\r\n", {key_left, key_enter}, item_exit_to_dos},           // below the first to the last
+      {"4,0\r\n", {key_up, key_enter}, item_print_worksheet},         // above item 1 to the last
+      {"4,0\r\n", {key_up, key_down, key_enter}, item_print_recipe},  // below the last to item 1
+      {"2,0\r\n", {key_down, key_down, key_enter}, item_revise_recipe},
       // a new pull-down starts at item 1
-      {"2,0\r\n", {kDown, kDown, kRight, key_enter}, item_conversion_tables},
+      {"2,0\r\n", {key_down, key_down, key_right, key_enter}, item_conversion_tables},
       {"0,0\r\n", {"3"}, item_more_programs},                 // a digit picks at once
       {"0,0\r\n", {"5", "0", key_enter}, item_program_help},  // above the count, and 0, ignored
       {"1,0\r\n", {"4"}, item_recipe_format},
-      {"2,0\r\n", {kRight, "2"}, item_convert_measurements},
+      {"2,0\r\n", {key_right, "2"}, item_convert_measurements},
       {"0,0\r\n", {"p", key_enter}, item_print_recipe},
       {"0,0\r\n", {"P", key_enter}, item_print_recipe},
       {"0,0\r\n", {"x", "!", " ", key_enter}, item_program_help},  // no title has the key
-      {"0,0\r\n",
-       {extended_key(Scan::f1), extended_key(Scan::f10), extended_key(Scan::home), extended_key(Scan::end),
-        key_enter},
-       item_program_help},
-      {"5,0\r\n", {kDown, key_enter}, item_shell_to_dos},
-      {"3,0\r\n", {kDown, key_esc}, menu_cancelled},
+      {"0,0\r\n", {key_f1, key_f10, key_home, key_end, key_enter}, item_program_help},
+      {"5,0\r\n", {key_down, key_enter}, item_shell_to_dos},
+      {"3,0\r\n", {key_down, key_esc}, menu_cancelled},
       {"2,0\r\n", {"c", key_enter}, item_conversion_tables},
       // its own key, found from the first title: item 1 again
-      {"2,0\r\n", {kDown, "r", key_enter}, item_read_recipes},
+      {"2,0\r\n", {key_down, "r", key_enter}, item_read_recipes},
       {"5,0\r\n", {"i", key_enter}, item_program_help},
       {"0,0\r\n", {"d", "2"}, item_shell_to_dos},
       {"0,0\r\n", {"s", "r", "c", "p", "d", "i", key_enter}, item_program_help},
-      {"4,0\r\n", {kDown, kDown, kDown, kDown, key_enter}, item_print_worksheet},
+      {"4,0\r\n", {key_down, key_down, key_down, key_down, key_enter}, item_print_worksheet},
   };
   for (const Case& c : cases) {
     Kitchen k;
@@ -412,7 +412,7 @@ TEST(MenuKeys, ALetterFindsTheFirstTitleAfterTheCurrentOne) {
 
 TEST(MenuKeys, ArrowsMoveTheHighlights) {
   Kitchen k;
-  run_menu(k, "4,0\r\n", {kUp, key_esc});
+  run_menu(k, "4,0\r\n", {key_up, key_esc});
   // Item 5 highlighted, item 1 back in the list's colours.
   EXPECT_EQ(cell(k, 11, 44), (Cell{'5', Colour::light_cyan, Colour::red}));
   EXPECT_EQ(cell(k, 11, 64),
@@ -421,7 +421,7 @@ TEST(MenuKeys, ArrowsMoveTheHighlights) {
   EXPECT_EQ(cell(k, 7, 44), (Cell{'1', Colour::red, Colour::light_grey}));
   // The status line follows the title.
   Kitchen k2;
-  run_menu(k2, "2,0\r\n", {kRight, key_esc});
+  run_menu(k2, "2,0\r\n", {key_right, key_esc});
   EXPECT_EQ(k2.platform().text(25, 1, 48), std::string(31, ' ') + "Conversion charts");
   EXPECT_EQ(k2.platform().row_text(25).substr(48), std::string(32, ' '));  // nothing left of the longer text
   EXPECT_EQ(cell(k2, 4, 22),
@@ -431,7 +431,7 @@ TEST(MenuKeys, ArrowsMoveTheHighlights) {
 
 TEST(MenuKeys, OpeningAnotherListErasesTheLastOne) {
   Kitchen k;
-  run_menu(k, "2,0\r\n", {kRight, key_esc});
+  run_menu(k, "2,0\r\n", {key_right, key_esc});
   auto& p = k.platform();
   // The Recipes list (rows 7 to 12, columns 18 to 42) is fill pattern where
   // the Conversion list (rows 6 to 10, columns 29 to 56) does not cover it.

@@ -116,7 +116,7 @@ TEST(RecipeWorksheet, OnlySpaceOrEscLeaveThePromptAndEscPrintsNothing) {
   crumb::test::fill_screen(p);
   const dos::Video hub = p.video();
   p.keys("x\r");
-  p.key(dos::extended_key(dos::Scan::up));
+  p.key(dos::key_up);
   p.key(dos::key_esc);
   EXPECT_EQ(run_to_end(crumb::print_recipe_worksheet, p), crumb::test::returned);
   EXPECT_TRUE(p.printed.empty());

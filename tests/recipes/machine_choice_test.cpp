@@ -115,7 +115,7 @@ TEST(MachineChoice, StoredMakeKeptWithY) {
     auto& p = k.platform();
     put_make(k, "Bread Boss");
     p.keys("x5\r ");
-    p.key(dos::extended_key(dos::Scan::up));
+    p.key(dos::key_up);
     p.keys(yes);
     MachineChoice choice{"", kTyped, group_large};
     choose_machine(p, kBackdrop, choice);
@@ -214,7 +214,7 @@ TEST(MachineChoice, CapacityScreen) {
     test::Kitchen k;
     auto& p = k.platform();
     p.keys("059x\r");
-    p.key(dos::extended_key(dos::Scan::down));
+    p.key(dos::key_down);
     p.keys(std::to_string(key));
     EXPECT_EQ(choose_capacity(p, kBackdrop), groups[key - 1]);
     EXPECT_EQ(p.keys_left(), 0u);

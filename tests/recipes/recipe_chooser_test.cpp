@@ -164,7 +164,7 @@ TEST(RecipeChooser, RefusedEntriesStartAgainFromTheFirstKey) {
 
 TEST(RecipeChooser, ArrowKeysTypeNothing) {
   Chooser c(name_list(5));
-  c.p.key(dos::extended_key(dos::Scan::down));
+  c.p.key(dos::key_down);
   auto choice = c.run("4\r");
   ASSERT_TRUE(choice);
   EXPECT_EQ(choice->chosen_number, 4);

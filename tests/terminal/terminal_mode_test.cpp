@@ -45,7 +45,7 @@ TEST(TerminalMode, RawModeTakesKeysAsTyped) {
 }
 
 TEST(TerminalMode, KeysReadAheadTravelAsText) {
-  const std::deque<dos::Key> keys{"q", dos::extended_key(dos::Scan::up), dos::key_enter, "\x82",
+  const std::deque<dos::Key> keys{"q", dos::key_up, dos::key_enter, "\x82",
                                   dos::extended_key(dos::Scan::none)};
   EXPECT_EQ(dos::keys_to_text(keys), "71,0048,0d,82,0000");
   EXPECT_EQ(dos::keys_from_text(dos::keys_to_text(keys)), keys);

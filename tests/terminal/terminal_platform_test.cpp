@@ -239,7 +239,7 @@ TEST(TerminalPlatform, KeysFromTheTerminal) {
   Pty pty;
   TerminalPlatform p(k.dir(), pty.slave, pty.slave);
   pty.send("\x1b[Ax\xc3\xa9");
-  EXPECT_EQ(p.wait_key(), dos::extended_key(dos::Scan::up));
+  EXPECT_EQ(p.wait_key(), dos::key_up);
   EXPECT_EQ(p.inkey(), "x");
   EXPECT_EQ(p.inkey(), "\x82");
   EXPECT_EQ(p.inkey(), "");
@@ -294,19 +294,19 @@ TEST(TerminalPlatform, AProgramStartedBySwitchKeepsTheScreenAndGivesBackTheUsers
   const termios raw = dos::raw_mode_of(user);
   ::tcsetattr(pty.slave, TCSANOW, &raw);  // as the previous program left it
   ::setenv(dos::kModeVariable, dos::mode_to_text(user).c_str(), 1);
-  ::setenv(dos::kKeysVariable, dos::keys_to_text({"q", dos::extended_key(dos::Scan::up)}).c_str(), 1);
+  ::setenv(dos::kKeysVariable, dos::keys_to_text({"q", dos::key_up}).c_str(), 1);
   {
     TerminalPlatform p(k.dir(), pty.slave, pty.slave);
     EXPECT_EQ(std::getenv(dos::kModeVariable), nullptr);
     EXPECT_EQ(pty.drain(), "\x1b[?7l\x1b[?25l");  // no new alternate screen: nothing cleared
     EXPECT_EQ(p.inkey(), "q");
-    EXPECT_EQ(p.inkey(), dos::extended_key(dos::Scan::up));
+    EXPECT_EQ(p.inkey(), dos::key_up);
     EXPECT_EQ(p.inkey(), "");
   }
   EXPECT_TRUE(canonical(pty.mode()));
 }
 
-TEST(TerminalPlatform, AProgramStartedBySwitchWritesOnlyTheCellsThatDifferFromTheHandedPicture) {
+TEST(TerminalPlatform, AProgramStartedBySwitchWritesOnlyTheCellsThatDifferFromTheShownScreenCarriedOver) {
   Kitchen k;
   for (const bool good_picture : {true, false}) {
     SCOPED_TRACE(good_picture);
@@ -369,7 +369,8 @@ TEST(TerminalPlatform, SwitchKeepsRawModeAndCarriesTheModeAndUnreadKeys) {
   ::waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   EXPECT_NE(rest.find("MODE=set KEYS=71"), std::string::npos) << rest;
-  EXPECT_NE(rest.find("SCREEN=crumbwell shown screen"), std::string::npos) << rest;  // the picture handed on
+  EXPECT_NE(rest.find("SCREEN=crumbwell shown screen"), std::string::npos)
+      << rest;  // the shown screen carried on
   EXPECT_NE(rest.find("-icanon"), std::string::npos);
   EXPECT_NE(rest.find("-echo "), std::string::npos);
   EXPECT_EQ(rest.find("\x1b[?1049l"), std::string::npos);  // nothing given back before the switch
