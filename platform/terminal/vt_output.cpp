@@ -254,11 +254,12 @@ int blank_run(const Video& video, int r, int c) {
   return n;
 }
 
-}  // namespace
-
-std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth, bool erase_in_colour) {
+// The frame drawn one way: after a clear of the screen in background
+// clear_in, or (clear_in -1) over what is shown, cleared in the terminal's
+// own colours first where nothing shown is known.
+std::string draw_frame(ShownScreen& s, const Video& video, ColourDepth depth, bool erase_in_colour,
+                       int clear_in) {
   std::string out;
-  const int clear_in = erase_in_colour ? background_worth_a_clear(s, video) : -1;
   if (s.clear_first && clear_in < 0) {
     out += "\x1b[0m\x1b[2J\x1b[r";  // blank in the terminal's own colours, no scrolling region
     s.sgr_fg = s.sgr_bg = s.sgr_blink = -1;
@@ -321,6 +322,22 @@ std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth, 
     s.cursor_visible = 0;
   }
   return out;
+}
+
+}  // namespace
+
+std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth, bool erase_in_colour) {
+  const int clear_in = erase_in_colour ? background_worth_a_clear(s, video) : -1;
+  if (clear_in < 0) return draw_frame(s, video, depth, erase_in_colour, -1);
+  // A clear pays only against the cells that really change: a frame over a
+  // picture that already shows most of it is cheaper drawn over it. Both
+  // ways are worked out and the shorter goes.
+  ShownScreen cleared = s;
+  std::string with_clear = draw_frame(cleared, video, depth, erase_in_colour, clear_in);
+  std::string without = draw_frame(s, video, depth, erase_in_colour, -1);
+  if (with_clear.size() >= without.size()) return without;
+  s = cleared;
+  return with_clear;
 }
 
 }  // namespace dos
