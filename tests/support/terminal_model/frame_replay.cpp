@@ -136,13 +136,8 @@ std::string FrameReplay::frame(const dos::Video& video) {
   return found.text();
 }
 
-namespace {
-
-// What a terminal may show that the program knows nothing of: any glyphs
-// in any colours and attributes, the cursor anywhere, shown or hidden,
-// line wrap on or off, a wrap waiting.
 void scramble(vt::Screen& t, unsigned seed) {
-  std::mt19937 random(seed);
+  std::minstd_rand random(seed);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const char* glyphs[] = {" ", "x", "░", "█", "─"};
   auto any_pen = [&] {
@@ -163,6 +158,8 @@ void scramble(vt::Screen& t, unsigned seed) {
   t.wrap_pending = t.autowrap && t.col == vt::kCols - 1 && pick(2) == 0;
   t.cursor_visible = pick(2) == 0;
 }
+
+namespace {
 
 // Video memory as the frames build it, from the choices.
 class StressFrames {
@@ -274,7 +271,7 @@ class StressFrames {
 
   // A box with a border, a line of text and a shadow, as the tools draw.
   void paint_window() {
-    const int top = pick(dos::kRows), left = pick(dos::kCols);
+    const int top = pick(dos::kRows - 2), left = pick(dos::kCols - 2);
     const int bottom = std::min(dos::kRows - 1, top + 2 + pick(20));
     const int right = std::min(dos::kCols - 1, left + 2 + pick(70));
     const int bg = background(), fg = pick(16);
@@ -302,7 +299,7 @@ class StressFrames {
         put(r, c, {' ', static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)});
     const int band = pick(3);
     if (band == 0) return;
-    std::mt19937 random(static_cast<unsigned>(pick(1 << 16)));
+    std::minstd_rand random(static_cast<unsigned>(pick(1 << 16)));
     const std::uint8_t glyphs[] = {0xB3, 0xB0, 'x', ' '};
     for (int r = 0; r < dos::kRows; ++r)
       for (int c = 0; c < dos::kCols; ++c)

@@ -67,6 +67,11 @@ class FrameReplay {
   std::size_t bytes_sent_ = 0;
 };
 
+// Sets the terminal to a state a program knows nothing of, one for each
+// seed: any glyphs in any colours and attributes, the cursor anywhere,
+// shown or hidden, line wrap on or off, a wrap waiting.
+void scramble(vt::Screen& terminal, unsigned seed);
+
 // Frames built to stress the output layer from a source of choices
 // (choose(n) gives 0 to n-1, or -1 when it has no more): runs of blanks of
 // several backgrounds, glyphs in the colour of their background, runs to
