@@ -207,8 +207,8 @@ namespace {
 
 // Erasing costs this much at the least; a shorter run of blanks is written.
 constexpr int kShortestErase = 6;
-// A clear of the screen in one background pays where at least this many
-// blanks of it are still to draw.
+// A clear of the screen in one background may pay only where at least this
+// many blanks of it are still to draw.
 constexpr int kBlanksWorthAClear = 500;
 
 // Whether a cell shown looks as the cell to draw does: the same, or both
@@ -217,9 +217,9 @@ bool shows_as(const Cell& shown, const Cell& cell) {
   return shown == cell || (looks_blank(shown) && looks_blank(cell) && shown.bg % 8 == cell.bg % 8);
 }
 
-// The background to clear the screen in before a frame that draws every
-// cell, most of them blanks of that background still to draw; -1 where a
-// clear does not pay, or would take cells the program leaves alone.
+// The background a clear of the screen could go in before a frame that
+// draws every cell, most of them blanks of that background still to draw;
+// -1 where a clear cannot pay, or would take cells the program leaves alone.
 int background_worth_a_clear(const ShownScreen& s, const Video& video) {
   int blanks[8] = {};
   int total = 0;  // blanks still to draw, of any background
