@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The suite's figures side by side with a yardstick, in one table: a small
 # ncurses program of our own that draws the loaf backdrop with the error
-# lines (bench/curses_error_screen.cpp), and a program that does no more
-# than a switch must (bench/exec_floor.cpp). Every program runs on a
+# lines (bench/curses_error_screen.cpp), one that draws the changes of
+# screen the suite draws, picture by picture (bench/curses_pictures.cpp),
+# and a program that does no more than a switch must (bench/exec_floor.cpp). Every program runs on a
 # pseudo-terminal of its own (bench/pty_probe.cpp) under
 # TERM=xterm-256color; pictures are compared as a terminal shows them
 # (bench/vt_screen.cpp).
@@ -91,6 +92,47 @@ if [ -n "$curses" ]; then
 else
   row 3 "error screen on the loaf backdrop, start to key wait" "$suite_bytes bytes" "ncurses not built" "goal at most 0.6 of ncurses" "not measured"
 fi
+
+# ---- 3b. changes of screen beside ncurses drawing the same change -------
+# change KEY LABEL KEYS...: the hub started in a fresh kitchen and the keys
+# sent one at a time; the bytes the last key's change of screen takes,
+# beside the ncurses yardstick drawing the same change
+# (bench/curses_pictures.cpp): the pictures before and after it as the
+# suite's output shows them, compared cell by cell with the yardstick's.
+pictures=$bench/curses_pictures
+[ -x "$pictures" ] || pictures=""
+# before ALL LAST OUT: what was written before the last answer
+before() { head -c $(($(stat -c %s "$1") - $(stat -c %s "$2"))) "$1" >"$3"; }
+change() {
+  local key=$1 label=$2 args=() k
+  shift 2
+  for k in "$@"; do args+=(-k "$k"); done
+  fresh_kitchen
+  probe -C "$work/k" -q 200 -o "$work/ch.all" -l "$work/ch.last" "${args[@]}" -- ./ovenhall >"$work/ch"
+  local ours
+  ours=$(value "key$#_bytes" "$work/ch")
+  if [ -z "$pictures" ]; then
+    row "$key" "$label" "$ours bytes" "ncurses not built" "at most ncurses's bytes" "not measured"
+    return
+  fi
+  before "$work/ch.all" "$work/ch.last" "$work/ch.before"
+  "$bench/vt_screen" -c "$work/ch.before" >"$work/picture.before"
+  "$bench/vt_screen" -c "$work/ch.all" >"$work/picture.after"
+  probe -q 200 -o "$work/cu.all" -l "$work/cu.last" -k x -- "$pictures" "$work/picture.before" "$work/picture.after" >"$work/cu"
+  local yard before_differing after_differing
+  yard=$(value key1_bytes "$work/cu")
+  before "$work/cu.all" "$work/cu.last" "$work/cu.before"
+  before_differing=$("$bench/vt_screen" "$work/ch.before" "$work/cu.before" | awk '{ print $2 }') || before_differing="?"
+  after_differing=$("$bench/vt_screen" "$work/ch.all" "$work/cu.all" | awk '{ print $2 }') || after_differing="?"
+  row "$key" "$label" "$ours bytes" \
+    "ncurses $yard bytes; cells that differ: $before_differing before, $after_differing after" \
+    "$(calc %.2f "$ours / $yard") of ncurses; goal at most 1" \
+    "$(verdict "$ours <= $yard && \"$before_differing\" == \"0\" && \"$after_differing\" == \"0\"")"
+}
+change 3b "Recipes / Delete a Recipe's first page over the hub's menu" 4
+change 3c "a menu move: the Recipes pull-down to the Conversion one" $'\e[C'
+change 3d "the recipe program's chooser after its first question" $'\r' y
+change 3e "a recipe's ingredient page to its notes page" $'\r' y 1 $'\r' 3 $'\r' ' '
 
 # ---- 4. the hub back under a document program's closing box ------------
 # Printshop / The Bread Machine, Esc at its prompt: the printer program's
@@ -183,6 +225,6 @@ row 1b "recipe program waiting for a key, $window s" "$(idle "$work/idle.recipe"
 
 echo "| figure | the suite | the yardstick | against the goal | verdict |"
 echo "|---|---|---|---|---|"
-for key in 1a 1b 2 3 4 5 6; do echo "${rows[$key]}"; done
+for key in 1a 1b 2 3 3b 3c 3d 3e 4 5 6; do echo "${rows[$key]}"; done
 echo
 echo "$(nproc) processors, $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo), Linux $(uname -r)"

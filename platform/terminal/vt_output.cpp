@@ -207,8 +207,8 @@ namespace {
 
 // Erasing costs this much at the least; a shorter run of blanks is written.
 constexpr int kShortestErase = 6;
-// A clear of the screen in one background pays where at least this many
-// blanks of it are still to draw.
+// A clear of the screen in one background may pay only where at least this
+// many blanks of it are still to draw.
 constexpr int kBlanksWorthAClear = 500;
 
 // Whether a cell shown looks as the cell to draw does: the same, or both
@@ -217,9 +217,9 @@ bool shows_as(const Cell& shown, const Cell& cell) {
   return shown == cell || (looks_blank(shown) && looks_blank(cell) && shown.bg % 8 == cell.bg % 8);
 }
 
-// The background to clear the screen in before a frame that draws every
-// cell, most of them blanks of that background still to draw; -1 where a
-// clear does not pay, or would take cells the program leaves alone.
+// The background a clear of the screen could go in before a frame that
+// draws every cell, most of them blanks of that background still to draw;
+// -1 where a clear cannot pay, or would take cells the program leaves alone.
 int background_worth_a_clear(const ShownScreen& s, const Video& video) {
   int blanks[8] = {};
   int total = 0;  // blanks still to draw, of any background
@@ -254,11 +254,12 @@ int blank_run(const Video& video, int r, int c) {
   return n;
 }
 
-}  // namespace
-
-std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth, bool erase_in_colour) {
+// The frame drawn one way: after a clear of the screen in background
+// clear_in, or (clear_in -1) over what is shown, cleared in the terminal's
+// own colours first where nothing shown is known.
+std::string draw_frame(ShownScreen& s, const Video& video, ColourDepth depth, bool erase_in_colour,
+                       int clear_in) {
   std::string out;
-  const int clear_in = erase_in_colour ? background_worth_a_clear(s, video) : -1;
   if (s.clear_first && clear_in < 0) {
     out += "\x1b[0m\x1b[2J\x1b[r";  // blank in the terminal's own colours, no scrolling region
     s.sgr_fg = s.sgr_bg = s.sgr_blink = -1;
@@ -321,6 +322,22 @@ std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth, 
     s.cursor_visible = 0;
   }
   return out;
+}
+
+}  // namespace
+
+std::string frame_update(ShownScreen& s, const Video& video, ColourDepth depth, bool erase_in_colour) {
+  const int clear_in = erase_in_colour ? background_worth_a_clear(s, video) : -1;
+  if (clear_in < 0) return draw_frame(s, video, depth, erase_in_colour, -1);
+  // A clear pays only against the cells that really change: a frame over a
+  // picture that already shows most of it is cheaper drawn over it. Both
+  // ways are worked out and the shorter goes.
+  ShownScreen cleared = s;
+  std::string with_clear = draw_frame(cleared, video, depth, erase_in_colour, clear_in);
+  std::string without = draw_frame(s, video, depth, erase_in_colour, -1);
+  if (with_clear.size() >= without.size()) return without;
+  s = cleared;
+  return with_clear;
 }
 
 }  // namespace dos

@@ -44,7 +44,9 @@ bool shown_from_bytes(std::string_view bytes, ShownScreen& shown);
 // to the last one gives no bytes at all.
 // With erase_in_colour, a run of blanks of one background goes out as an
 // erase (to the end of the row, or of so many cells), which the terminal
-// fills with the background set; only for terminals that do so
+// fills with the background set, and the screen is cleared first in the
+// background most of it takes where that is shorter than drawing only the
+// cells that change; only for terminals that do so
 // (terminal_erases_in_colour).
 std::string frame_update(ShownScreen& shown, const Video& video, ColourDepth depth,
                          bool erase_in_colour = false);

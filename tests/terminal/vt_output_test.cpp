@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "common/boxes.h"
 #include "common/loaf_backdrop.h"
 #include "platform/cp437.h"
 #include "tests/support/kitchen.h"
@@ -203,6 +204,42 @@ TEST(VtOutput, RunsOfBlanksGoOutAsErasesWhereTheTerminalFillsThemInColour) {
   for (const char* term : {"screen", "screen-256color", "vt100", "dumb", ""})
     EXPECT_FALSE(dos::terminal_erases_in_colour(term)) << term;
   EXPECT_FALSE(dos::terminal_erases_in_colour(nullptr));
+}
+
+TEST(VtOutput, AClearGoesFirstOnlyWhereItIsShorterThanTheCellsThatChange) {
+  struct Case {
+    const char* what;
+    std::function<void(dos::ScriptedPlatform&)> second_frame;
+    bool cleared;
+  };
+  // The first frame: the loaf backdrop, every cell drawn and known.
+  const Case cases[] = {
+      {"a window over the backdrop: most of the screen stays, the window is drawn over it",
+       [](auto& p) {
+         crumb::draw_shadowed_box(p, 5, 8, 22, 72, crumb::BoxLines::double_line, Colour::light_grey,
+                                  Colour::blue, 1);
+       },
+       false},
+      {"the screen blanked in another colour with a line on it: cleared in that colour",
+       [](auto& p) {
+         p.color(Colour::black, Colour::light_grey);
+         p.cls();
+         p.locate(12, 30);
+         p.print("Please hold on");
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kitchen k;
+    auto& p = k.platform();
+    auto shown = fresh();
+    crumb::draw_loaf_backdrop(p, {12, 6});
+    dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16, true);
+    c.second_frame(p);
+    const std::string bytes = dos::frame_update(shown, p.video(), dos::ColourDepth::ansi16, true);
+    EXPECT_EQ(bytes.find("\x1b[2J") != std::string::npos, c.cleared);
+  }
 }
 
 TEST(VtOutput, TruecolorUsesTheCgaPalette) {
