@@ -63,22 +63,20 @@ GlyphEncoding glyph_encoding_for(std::string_view codeset) {
                                                                                        : GlyphEncoding::ascii;
 }
 
+// Where the locale's name says its character set ("C.UTF-8",
+// "de_DE.ISO-8859-15@euro") or is the C locale's, that decides, as the
+// locale's own data would: loading that data costs a program's start some
+// 150 us and 200 kB, at every switch. A name that does not say it
+// ("en_US") is looked up in the locale's data.
 GlyphEncoding glyph_encoding_of_locale() {
+  const std::string_view name = locale_name_in_environment();
+  if (name.empty() || name == "C" || name == "POSIX") return GlyphEncoding::ascii;
+  if (const size_t dot = name.find('.'); dot != std::string_view::npos)
+    return glyph_encoding_for(name.substr(dot + 1, name.find('@', dot) - dot - 1));
   const char* current = std::setlocale(LC_CTYPE, nullptr);
   const std::string before = current ? current : "C";
-  GlyphEncoding encoding;
-  if (std::setlocale(LC_CTYPE, "")) {
-    encoding = glyph_encoding_for(nl_langinfo(CODESET));
-  } else {
-    // A locale named but not installed on this machine (a LANG brought
-    // along by ssh, a container without locales): its name still says
-    // which character set the terminal uses.
-    const std::string_view name = locale_name_in_environment();
-    const size_t dot = name.find('.');
-    const std::string_view codeset =
-        dot == std::string_view::npos ? "" : name.substr(dot + 1, name.find('@', dot) - dot - 1);
-    encoding = glyph_encoding_for(codeset);
-  }
+  const GlyphEncoding encoding =
+      std::setlocale(LC_CTYPE, "") ? glyph_encoding_for(nl_langinfo(CODESET)) : GlyphEncoding::ascii;
   // The programs' own character handling stays in the locale it was in.
   std::setlocale(LC_CTYPE, before.c_str());
   return encoding;

@@ -116,6 +116,8 @@ TEST(GlyphEncoding, FromTheLocalesCharacterSet) {
       {nullptr, nullptr, "xx_YY.UTF-8", GlyphEncoding::utf8},
       {nullptr, nullptr, "xx_YY.utf8@euro", GlyphEncoding::utf8},
       {nullptr, nullptr, "xx_YY.ISO-8859-1", GlyphEncoding::ascii},
+      // No character set in the name, and no such locale here: plain ASCII.
+      {nullptr, nullptr, "xx_YY", GlyphEncoding::ascii},
   };
   LocaleVariables variables;
   const std::string before = std::setlocale(LC_CTYPE, nullptr);
