@@ -15,7 +15,8 @@ namespace {
 // clang-format off
 // Sixteen bytes a row, 0x00 to 0xFF: the nearest plain ASCII character to
 // each glyph of the code page (letters without their accents, lines and
-// corners as - | = +, shades and blocks as : % #, arrows as < > ^ v).
+// corners as - | = +, shades and blocks as : % #, arrows as < > ^ v; ½ and
+// ¼, which no character stands for, as h and q, so the two stay apart).
 constexpr char kAscii[257] =
     " oo*****#o#*****"  // 0x00  blank ☺☻♥♦♣♠•◘○◙♂♀♪♫☼
     "><|!PS-|^v><L-^v"  // 0x10  ►◄↕‼¶§▬↨↑↓→←∟↔▲▼
@@ -27,7 +28,7 @@ constexpr char kAscii[257] =
     "pqrstuvwxyz{|}~^"  // 0x7F  ⌂
     "CueaaaaceeeiiiAA"  // 0x80  ÇüéâäàåçêëèïîìÄÅ
     "EaAooouuyOUcLYPf"  // 0x90  ÉæÆôöòûùÿÖÜ¢£¥₧ƒ
-    "aiounNao?--//!<>"  // 0xA0  áíóúñÑªº¿⌐¬½¼¡«»
+    "aiounNao?--hq!<>"  // 0xA0  áíóúñÑªº¿⌐¬½¼¡«»
     ":%#|++++++|+++++"  // 0xB0  ░▒▓│┤╡╢╖╕╣║╗╝╜╛┐
     "++++-++++++++=++"  // 0xC0  └┴┬├─┼╞╟╚╔╩╦╠═╬╧
     "+++++++++++#_||\""  // 0xD0  ╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀

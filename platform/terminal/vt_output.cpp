@@ -151,7 +151,7 @@ void move_to(std::string& out, ShownScreen& s, const Video& video, int row, int 
 
 namespace {
 
-// The picture travels as it lies in memory, behind a mark that names its
+// The shown screen travels as it lies in memory, behind a mark that names its
 // form and size, between programs of one build.
 constexpr char kShownMark[] = "crumbwell shown screen 1:";
 static_assert(std::is_trivially_copyable_v<ShownScreen>);

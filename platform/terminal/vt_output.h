@@ -35,7 +35,7 @@ struct ShownScreen {
 void forget_shown(ShownScreen& shown, bool clear);
 
 // What the terminal shows as bytes that travel to the next program, and
-// back; false (shown untouched) for bytes that are not such a picture.
+// back; false (shown untouched) for bytes that are not such a shown screen.
 std::string shown_to_bytes(const ShownScreen& shown);
 bool shown_from_bytes(std::string_view bytes, ShownScreen& shown);
 

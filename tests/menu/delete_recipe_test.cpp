@@ -178,7 +178,7 @@ TEST(DeleteRecipe, OneOrTwoKeysChooseTheEntry) {
       {"3\r", "N003 loaf   |Filename - N003.BRD "},
       {"03", "N003 loaf   |Filename - N003.BRD "},
       {"3x", "N003 loaf   |Filename - N003.BRD "},
-      {"3\x1b", "N003 loaf   |Filename - N003.BRD "},  // Esc second completes the entry
+      {"3" + dos::key_esc, "N003 loaf   |Filename - N003.BRD "},  // Esc second completes the entry
       {"7\r", "N007 loaf   |Filename - N007.BRD "},
       {".9", "N001 loaf   |Filename - N001.BRD "},   // 0.9 rounds to 1
       {".5", "            |Filename - .BRD     "},   // a half goes to the even entry 0
@@ -292,7 +292,7 @@ TEST(DeleteRecipe, AFullLastPageTurnsToAnEmptyPageThatStillChooses) {
   EXPECT_EQ(t.run("0\r4\r"), waiting);
   EXPECT_EQ(t.confirming(), "N004 loaf   |Filename - N004.BRD ");
   Tool esc(loaves(10));
-  EXPECT_EQ(esc.run("0\r\x1b"), returned);
+  EXPECT_EQ(esc.run("0\r" + dos::key_esc), returned);
   EXPECT_EQ(esc.kitchen.get("BREAD.NAM"), loaves(10));
 }
 
@@ -331,7 +331,7 @@ TEST(DeleteRecipe, YDeletesTheFileAndRewritesTheList) {
 }
 
 TEST(DeleteRecipe, EscLeavesEverythingAsItWas) {
-  for (const char* keys : {"\x1b", "2\r\x1b"}) {
+  for (const std::string& keys : {dos::key_esc, "2\r" + dos::key_esc}) {
     SCOPED_TRACE(keys);
     Tool t(list_of({"Apple", "Bran"}));
     t.kitchen.put("Bran.BRD", "0,0,1\r\n");

@@ -23,8 +23,6 @@ using crumb::test::waiting;
 
 namespace {
 
-const std::string kEsc = dos::key_esc;
-
 // Every answer of n ingredients' walk empty: amount, measure, name, class.
 std::string kept_ingredients(int n) {
   std::string keys;
@@ -64,7 +62,7 @@ TEST(ReviseRecipe, EveryEmptyAnswerRewritesTheSameFile) {
   Revision r;
   // Gone before Esc: the rewrite brings it back, byte for byte.
   r.p.when_keys_left(1, [&] { r.kitchen.remove("PLAI.BRD"); });
-  EXPECT_EQ(r.run("1\r" + kept_ingredients(4) + " N" + typed_answers({"", ""}) + kEsc),
+  EXPECT_EQ(r.run("1\r" + kept_ingredients(4) + " N" + typed_answers({"", ""}) + dos::key_esc),
             switched_to("ovenhall"));
   EXPECT_EQ(r.kitchen.get("PLAI.BRD"), kPlain);
   // The closing lines on the blue on brown backdrop.
@@ -122,9 +120,9 @@ TEST(ReviseRecipe, TheMeasureKeepsItsFormUntilItsKeyIsTypedAgain) {
   };
   for (const Case& c : cases) {
     Revision r;
-    EXPECT_EQ(
-        r.run("1\r" + typed_answers({c.amount, c.measure, "", ""}) + kept_ingredients(3) + " N\r\r" + kEsc),
-        switched_to("ovenhall"));
+    EXPECT_EQ(r.run("1\r" + typed_answers({c.amount, c.measure, "", ""}) + kept_ingredients(3) + " N\r\r" +
+                    dos::key_esc),
+              switched_to("ovenhall"));
     const std::string file = r.kitchen.get("PLAI.BRD");
     EXPECT_EQ(file.substr(file.find("\r\n") + 2, c.line.size()), c.line) << c.amount << " " << c.measure;
   }
@@ -138,8 +136,9 @@ TEST(ReviseRecipe, ClassScreenKeepsTheClassOnZero) {
   for (const Case& c :
        {Case{"", "9"}, Case{"0", "9"}, Case{"17", "17"}, Case{"2.5", "2.5"}, Case{"1", "1"}}) {
     Revision r;
-    EXPECT_EQ(r.run("1\r" + typed_answers({"", "", "", c.answer}) + kept_ingredients(3) + " N\r\r" + kEsc),
-              switched_to("ovenhall"));
+    EXPECT_EQ(
+        r.run("1\r" + typed_answers({"", "", "", c.answer}) + kept_ingredients(3) + " N\r\r" + dos::key_esc),
+        switched_to("ovenhall"));
     const std::string file = r.kitchen.get("PLAI.BRD");
     const std::string line = ingredient("water", c.stored, "1", "cup");
     EXPECT_EQ(file.substr(file.find("\r\n") + 2, line.size()), line) << c.answer;
@@ -167,7 +166,7 @@ TEST(ReviseRecipe, ChangedValuesAndNotesAreWrittenBack) {
   // The second ingredient renamed, the first note kept (its comma with it),
   // the second retyped.
   EXPECT_EQ(r.run("1\r" + kept_ingredients(1) + typed_answers({".5", "2", "honey", "11"}) +
-                  kept_ingredients(2) + " N" + typed_answers({"", "Bake light"}) + kEsc),
+                  kept_ingredients(2) + " N" + typed_answers({"", "Bake light"}) + dos::key_esc),
             switched_to("ovenhall"));
   EXPECT_EQ(r.kitchen.get("PLAI.BRD"),
             "4,2,1.5\r\n" + ingredient("water", "9", "1", "cup") + ingredient("honey", "11", ".5", "tbsp") +
@@ -202,7 +201,7 @@ TEST(ReviseRecipe, NoIngredientsAndNoNotes) {
   for (int row = 8; row <= 20; ++row) EXPECT_EQ(r.at(row, 15, 20), std::string(20, '\xb4')) << row;
   EXPECT_EQ(r.at(23, 24, 25), "Press  ESC  for Main menu");
   EXPECT_TRUE(coloured(r.p.video(), 23, 24, 6, Colour::black, Colour::light_grey));
-  EXPECT_EQ(r.run("2\r N" + kEsc), switched_to("ovenhall"));
+  EXPECT_EQ(r.run("2\r N" + dos::key_esc), switched_to("ovenhall"));
   EXPECT_EQ(r.kitchen.get("EMPT.BRD"), "0,0,1\r\n");
 }
 
@@ -229,7 +228,7 @@ TEST(ReviseRecipe, AddedIngredientsFollowTheOthersUpToForty) {
 
   // The fortieth, left empty, ends the offer: the notes follow at once.
   EXPECT_EQ(r.run("6\r" + kept_ingredients(38) + " Y" + typed_answers({"2", "1", "yeast", "1"}) + "y" +
-                  typed_answers({"", "", "", ""}) + kEsc),
+                  typed_answers({"", "", "", ""}) + dos::key_esc),
             switched_to("ovenhall"));
   EXPECT_EQ(r.kitchen.get("MOST.BRD"), "40,0,1\r\n" + many(38).substr(8) +
                                            ingredient("yeast", "1", "2", "tsps") +
@@ -240,21 +239,22 @@ TEST(ReviseRecipe, AddedIngredientsFollowTheOthersUpToForty) {
   most.kitchen.put("MOST.BRD", many(39));
   ASSERT_EQ(most.run("6\r" + kept_ingredients(39) + " "), waiting);
   EXPECT_EQ(most.at(12, 20, 44), "Would you like to add addtional ingredients?");
-  EXPECT_EQ(most.run("6\r" + kept_ingredients(39) + " Y" + typed_answers({"1", "3", "salt", "3"}) + kEsc),
-            switched_to("ovenhall"));
+  EXPECT_EQ(
+      most.run("6\r" + kept_ingredients(39) + " Y" + typed_answers({"1", "3", "salt", "3"}) + dos::key_esc),
+      switched_to("ovenhall"));
   EXPECT_EQ(most.kitchen.get("MOST.BRD"),
             "40,0,1\r\n" + many(39).substr(8) + ingredient("salt", "3", "1", "cup"));
 
   // A recipe of forty is offered none.
   Revision full;
-  EXPECT_EQ(full.run("5\r" + kept_ingredients(40) + " " + kEsc), switched_to("ovenhall"));
+  EXPECT_EQ(full.run("5\r" + kept_ingredients(40) + " " + dos::key_esc), switched_to("ovenhall"));
   EXPECT_EQ(full.kitchen.get("FULL.BRD"), many(40));
 }
 
 TEST(ReviseRecipe, EscInTheChooserWritesNothing) {
   Revision r;
   const auto before = r.kitchen.files();
-  EXPECT_EQ(r.run(kEsc), switched_to("ovenhall"));
+  EXPECT_EQ(r.run(dos::key_esc), switched_to("ovenhall"));
   EXPECT_EQ(r.kitchen.files(), before);
   EXPECT_EQ(r.p.video().at(1, 1), (Cell{179, Colour::blue, Colour::brown}));
 }
@@ -276,7 +276,7 @@ TEST(ReviseRecipe, AShortFileIsWrittenBackWhole) {
   // Five announced, three held, no notes: the two unread come back empty.
   r.kitchen.put("PLAI.BRD", "5,0,1\r\n" + ingredient("a", "1", "1", "tsp") +
                                 ingredient("b", "2", "2", "cups") + ingredient("c", "3", "1", "tsp"));
-  EXPECT_EQ(r.run("1\r" + kept_ingredients(5) + " N" + kEsc), switched_to("ovenhall"));
+  EXPECT_EQ(r.run("1\r" + kept_ingredients(5) + " N" + dos::key_esc), switched_to("ovenhall"));
   EXPECT_EQ(r.kitchen.get("PLAI.BRD"),
             "5,0,1\r\n" + ingredient("a", "1", "1", "tsp") + ingredient("b", "2", "2", "cups") +
                 ingredient("c", "3", "1", "tsp") + ingredient("", "0", "", "") + ingredient("", "0", "", ""));

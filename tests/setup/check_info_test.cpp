@@ -130,7 +130,8 @@ TEST(CheckInfo, MachinePage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + " " + c.machine);
     Kitchen k;
-    const dos::Video& v = check_info(k, person_record(c.name, "Kent", "3", "y", "R"), c.machine, "\x1b ");
+    const dos::Video& v =
+        check_info(k, person_record(c.name, "Kent", "3", "y", "R"), c.machine, dos::key_esc + " ");
     EXPECT_EQ(v.at(1, 1), task_surround);
     const std::string make = c.machine.substr(1, c.machine.find('"', 1) - 1);
     std::vector<Shown> want = c.title;
@@ -159,17 +160,17 @@ TEST(CheckInfo, EachPageTakesOnlyItsKeyAndNothingIsWritten) {
   auto& p = k.platform();
   const std::string person = person_record("Ann", "Kent", "3", "y", "R");
   // Esc on the first page and Space on the second do nothing.
-  EXPECT_EQ(check_info(k, person, kPanasonic, "\x1b\r").at(22, 31).ch, ' ');
+  EXPECT_EQ(check_info(k, person, kPanasonic, dos::key_esc + "\r").at(22, 31).ch, ' ');
   EXPECT_EQ(p.text(22, 42, 16), " for next Slice.");
   Kitchen two;
-  EXPECT_EQ(check_info(two, person, kPanasonic, "\x1b  \r").at(22, 35).ch, ' ');
+  EXPECT_EQ(check_info(two, person, kPanasonic, dos::key_esc + "  \r").at(22, 35).ch, ' ');
   EXPECT_EQ(two.platform().text(22, 40, 15), " for Main menu.");
 
   Kitchen done;
   done.put("PERSON.INF", person);
   done.put("BMACH.INF", kPanasonic);
   done.put("CARD.FRM", "1,\"3x5 card\"\r\n");
-  done.platform().keys(" \x1b");
+  done.platform().keys(" " + dos::key_esc);
   EXPECT_EQ(crumb::test::run_setup_task_code(done, "8"), switched_to("ovenhall"));
   EXPECT_EQ(done.get("PERSON.INF"), person);
   EXPECT_EQ(done.get("BMACH.INF"), kPanasonic);

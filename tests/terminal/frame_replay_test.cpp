@@ -27,9 +27,6 @@ using crumb::test::switched_to;
 
 namespace {
 
-const dos::Key kDown = dos::extended_key(dos::Scan::down), kUp = dos::extended_key(dos::Scan::up),
-               kLeft = dos::extended_key(dos::Scan::left), kRight = dos::extended_key(dos::Scan::right);
-
 // The suite's programs one after another in one kitchen, each on fresh
 // video memory as a started program finds it, and every frame each one
 // sends to the terminal, every program start and every shell in order.
@@ -79,8 +76,9 @@ TEST(FrameReplay, TheSuitesScreensShowOnTheTerminalAsInVideoMemory) {
   // back, the shell, and Set-up / Personal Info.
   ASSERT_EQ(tour.run("ovengate", crumb::title_screen, keys(" ")), switched_to("ovenhall"));
   ASSERT_EQ(tour.run("ovenhall", crumb::run_ovenhall,
-                     std::vector<dos::Key>{kRight, kLeft, kDown, kDown, kUp} + keys("4\x1b"
-                                                                                    "d2s2")),
+                     std::vector<dos::Key>{dos::key_right, dos::key_left, dos::key_down, dos::key_down,
+                                           dos::key_up} +
+                         keys("4" + dos::key_esc + "d2s2")),
             switched_to("setbench.sec"));
   // The form with its fields (the cursor shown), a refused answer, the
   // slice prompt and the bar.
@@ -90,8 +88,9 @@ TEST(FrameReplay, TheSuitesScreensShowOnTheTerminalAsInVideoMemory) {
   // Recipes / Read recipe files: the question, the chooser, the capacity,
   // the ingredient page and the notes page.
   ASSERT_EQ(tour.run("ovenhall", crumb::run_ovenhall, keys("r1")), switched_to("loafdesk.sec"));
-  ASSERT_EQ(tour.run("loafdesk.sec", crumb::run_recipe_task, keys("y1\r3\r \x1b")), switched_to("ovenhall"));
-  ASSERT_EQ(tour.run("ovenhall", crumb::run_ovenhall, keys("d1\x1b")), crumb::test::returned);
+  ASSERT_EQ(tour.run("loafdesk.sec", crumb::run_recipe_task, keys("y1\r3\r " + dos::key_esc)),
+            switched_to("ovenhall"));
+  ASSERT_EQ(tour.run("ovenhall", crumb::run_ovenhall, keys("d1" + dos::key_esc)), crumb::test::returned);
 
   // The tour saw what it is meant to: the delete tool's page, a field
   // open, the refusal, the bar, the shell.

@@ -73,7 +73,7 @@ TEST(AsciiGlyphs, TheNearestPlainCharacter) {
       {"shades, blocks, half blocks, square", "\xb0\xb1\xb2\xdb\xdc\xdf\xdd\xde\xfe", ":%##_\"||#"},
       {"arrows and pointers", "\x18\x19\x1a\x1b\x10\x11\x1e\x1f\x12\x1d", "^v><><^v|-"},
       {"letters without their accents", "\x80\x82\x81\x8e\x99\xa4\xa5\x8f\x90\xe1", "CeuAOnNAEB"},
-      {"signs", "\xf8\xf1\xab\xac\xf6\xfa\xf9\x07\xa8\xad\xae\xaf\xf3\xf2", "o+///..*?!<><>"},
+      {"signs", "\xf8\xf1\xab\xac\xf6\xfa\xf9\x07\xa8\xad\xae\xaf\xf3\xf2", "o+hq/..*?!<><>"},
       {"blanks: NUL and the no-break space", std::string_view("\x00\xff", 2), "  "},
   };
   for (const Case& c : cases) EXPECT_EQ(ascii_of(c.cp437), c.ascii) << c.what;

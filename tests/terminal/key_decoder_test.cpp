@@ -22,7 +22,6 @@ std::vector<Key> decode(std::string_view bytes) {
   return keys;
 }
 
-const Key kEsc = dos::key_esc;
 const Key kUnknown = extended_key(dos::Scan::none);
 Key ch(char c) { return Key(1, c); }
 Key ext(dos::Scan scan) { return extended_key(scan); }
@@ -129,13 +128,13 @@ TEST(KeyDecoder, UnknownSequencesAreOneKeyAndNeverLetters) {
 
 TEST(KeyDecoder, EscBeforeAnythingButABracketOrOIsAlone) {
   check({
-      {"lone", "\x1b", {kEsc}},
-      {"twice", "\x1b\x1b", {kEsc, kEsc}},
-      {"then a sequence", "\x1b\x1b[A", {kEsc, ext(Scan::up)}},
-      {"then Enter", "\x1b\r", {kEsc, ch(13)}},
-      {"then Backspace", "\x1b\x7f", {kEsc, ch(8)}},
-      {"then a letter typed ahead", "\x1bx", {kEsc, ch('x')}},
-      {"then a typed character", "\x1b\xc3\xa9", {kEsc, ch('\x82')}},
+      {"lone", "\x1b", {dos::key_esc}},
+      {"twice", "\x1b\x1b", {dos::key_esc, dos::key_esc}},
+      {"then a sequence", "\x1b\x1b[A", {dos::key_esc, ext(Scan::up)}},
+      {"then Enter", "\x1b\r", {dos::key_esc, ch(13)}},
+      {"then Backspace", "\x1b\x7f", {dos::key_esc, ch(8)}},
+      {"then a letter typed ahead", "\x1bx", {dos::key_esc, ch('x')}},
+      {"then a typed character", "\x1b\xc3\xa9", {dos::key_esc, ch('\x82')}},
   });
 }
 
@@ -173,7 +172,7 @@ TEST(KeyDecoder, EscTimeoutAtItsBoundary) {
     EXPECT_EQ(d.ms_until_due(100 + limit - 1), 1);
     d.tick(100 + limit);  // enough wait: a lone Esc
     ASSERT_TRUE(d.next(k));
-    EXPECT_EQ(k, kEsc);
+    EXPECT_EQ(k, dos::key_esc);
     EXPECT_EQ(d.ms_until_due(100 + limit), -1);
   }
   {  // a sequence whose bytes come just within the timeout, each after the last
@@ -192,7 +191,7 @@ TEST(KeyDecoder, EscTimeoutAtItsBoundary) {
     d.feed(0x1b, 0);
     d.feed('[', limit);
     ASSERT_TRUE(d.next(k));
-    EXPECT_EQ(k, kEsc);
+    EXPECT_EQ(k, dos::key_esc);
     ASSERT_TRUE(d.next(k));
     EXPECT_EQ(k, ch('['));
   }

@@ -41,7 +41,7 @@ class FrameReplay {
 
   // A program of the suite starting as the terminal backend starts one:
   // the first, started by hand, on the terminal's other screen; or one
-  // started by a switch, with the picture the last one handed over.
+  // started by a switch, with the shown screen the last one carried over.
   void start_first();
   void start_after_switch();
   // The terminal taken from the program: by the command interpreter (the
@@ -76,7 +76,7 @@ void scramble(vt::Screen& terminal, unsigned seed);
 // (choose(n) gives 0 to n-1, or -1 when it has no more): runs of blanks of
 // several backgrounds, glyphs in the colour of their background, runs to
 // columns 79 and 80, whole screens and windows, the cursor shown and
-// hidden, pictures handed over to the next program and terminals left in a
+// hidden, shown screens carried over to the next program and terminals left in a
 // state the program cannot know. Each frame is replayed on the kind of
 // terminal; the first frame's differences are returned, "" when every
 // frame showed as it should.
