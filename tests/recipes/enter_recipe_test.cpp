@@ -153,6 +153,20 @@ TEST(EnterRecipe, IngredientGridFillsTwoColumnsAndBlanksAfterTheTwentieth) {
   }
 }
 
+TEST(EnterRecipe, RefusalsOnTheGridsLastRowScrollTheScreenUp) {
+  // The tenth name's field is on row 22; three refused answers there
+  // scroll the screen, each refusal readable above the question again.
+  Entry e;
+  std::string keys = typed_answers({"Grid"});
+  for (int n = 1; n <= 9; ++n) keys += typed_answers({"n" + std::to_string(n)});
+  ASSERT_EQ(e.run(keys + "a,b\ra,b\ra,b\r"), waiting);
+  EXPECT_EQ(e.at(22, 1, 15), "Redo from start");
+  EXPECT_EQ(e.at(23, 1, 4), " a,b");
+  EXPECT_EQ(e.at(24, 1, 16), "Redo from start ");
+  EXPECT_EQ(e.p.video().row, 25);
+  EXPECT_EQ(e.p.video().col, 2);
+}
+
 TEST(EnterRecipe, TheFortiethNameEndsTheNamesScreen) {
   Entry e;
   std::string keys = typed_answers({"Forty"});
