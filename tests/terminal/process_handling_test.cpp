@@ -175,21 +175,27 @@ TEST(ProcessHandling, SignalKeysAtTheShellsHandOverLeaveTheHubRunning) {
       }
     });
     const auto hub_ended = [&] { return process_state(hub) == 'Z'; };
+    // What the terminal shows is thrown away as it comes, a bufferful at a
+    // time: its echo of the keys never pauses while they come.
+    const auto discard = [&] {
+      char shown[1 << 16];
+      (void)!::read(pty.master, shown, sizeof shown);
+    };
     for (int shell = 0; shell < kShells && !hub_ended(); ++shell) {
       // The keys go on while the interpreter starts, then EXIT joins them.
       within(5000, [&] {
-        pty.drain(1);
+        discard();
         return start_up_file_there(k) || hub_ended();
       });
       const auto started = Clock::now();
       within(100, [&] {
-        pty.drain(1);
+        discard();
         return Clock::now() - started > std::chrono::milliseconds(50);
       });
       exit_wanted = true;
       pollfd done{back.fds[0], POLLIN, 0};
       const bool back_from_it = within(10000, [&] {
-        pty.drain(1);
+        discard();
         return ::poll(&done, 1, 0) == 1 || hub_ended();
       });
       exit_wanted = false;
