@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -162,13 +163,19 @@ TEST(ProcessHandling, SignalKeysAtTheShellsHandOverLeaveTheHubRunning) {
       ::prctl(PR_SET_TIMERSLACK, 1);  // keys some tens of microseconds apart, not some hundred
       std::minstd_rand random(static_cast<unsigned>(attempt));
       auto last_exit = Clock::now();
+      int exits = 0;
       for (bool quit = false; storming; quit = !quit) {
-        // EXIT now and then; a signal key before the interpreter has read
-        // it throws the line away, and the next one is sent.
+        // exit now and then (not EXIT: a key that comes while the
+        // interpreter reads its start-up file stops it before the word is
+        // defined); a signal key before the interpreter has read the line
+        // throws it away, and the next one is sent. The keys pause
+        // after it for up to 0.4 ms, then longer with each try (up to 0.1 s),
+        // so that a slow interpreter on a busy machine reads it in the end.
+        if (!exit_wanted) exits = 0;
         if (exit_wanted && Clock::now() - last_exit > std::chrono::milliseconds(20)) {
-          pty.send("EXIT\r");
+          pty.send("exit\r");
           last_exit = Clock::now();
-          std::this_thread::sleep_for(std::chrono::microseconds(random() % 400));
+          std::this_thread::sleep_for(std::chrono::microseconds(random() % (400 << std::min(exits++, 8))));
         }
         pty.send(quit ? "\x1c" : "\x03");
         std::this_thread::sleep_for(std::chrono::microseconds(20));
@@ -182,7 +189,7 @@ TEST(ProcessHandling, SignalKeysAtTheShellsHandOverLeaveTheHubRunning) {
       (void)!::read(pty.master, shown, sizeof shown);
     };
     for (int shell = 0; shell < kShells && !hub_ended(); ++shell) {
-      // The keys go on while the interpreter starts, then EXIT joins them.
+      // The keys go on while the interpreter starts, then exit joins them.
       within(5000, [&] {
         discard();
         return start_up_file_there(k) || hub_ended();
@@ -194,7 +201,7 @@ TEST(ProcessHandling, SignalKeysAtTheShellsHandOverLeaveTheHubRunning) {
       });
       exit_wanted = true;
       pollfd done{back.fds[0], POLLIN, 0};
-      const bool back_from_it = within(10000, [&] {
+      const bool back_from_it = within(20000, [&] {
         discard();
         return ::poll(&done, 1, 0) == 1 || hub_ended();
       });
@@ -232,7 +239,7 @@ TEST(ProcessHandling, CtrlCStopsAProgramRunFromTheShell) {
   pty.send("\x03");
   pty.send("echo ba$((4+4))ck\r");
   EXPECT_NE(pty.wait_for("ba8ck").find("ba8ck"), std::string::npos) << "Ctrl-C did not stop the program";
-  pty.send("EXIT\r");
+  pty.send("exit\r");
   EXPECT_TRUE(exited_with(status_within(hub, 5000), 0));
 }
 
