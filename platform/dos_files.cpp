@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -149,12 +150,22 @@ std::string Platform::read_file(std::string_view name) {
   const std::string canonical = canonical_dos_name(name);
   const std::string entry = find_entry(directory_, canonical);
   if (entry.empty()) raise_error(file_not_found, canonical);
-  int fd = ::open(path_of(directory_, entry).c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that a named pipe in the file's place is not
+  // waited on; anything but a plain file is then refused unread.
+  int fd = ::open(path_of(directory_, entry).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) raise_errno(errno, canonical);
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    raise_error(permission_denied, canonical);
+  }
+  // Read to the bound and one byte on: a file longer than the bound is
+  // refused, however long it is or grows.
   std::string data;
   char buf[8192];
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    const size_t room = kLargestDataFile + 1 - data.size();
+    ssize_t n = ::read(fd, buf, std::min(sizeof buf, room));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       int err = errno;
@@ -163,6 +174,10 @@ std::string Platform::read_file(std::string_view name) {
     }
     if (n == 0) break;
     data.append(buf, static_cast<size_t>(n));
+    if (data.size() > kLargestDataFile) {
+      ::close(fd);
+      raise_error(permission_denied, canonical);
+    }
   }
   ::close(fd);
   return data;

@@ -18,6 +18,9 @@ namespace dos {
 
 constexpr int kRows = 25;
 constexpr int kCols = 80;
+// The longest file read_file takes: far above any data file of the suite
+// (a name list of 200 names, a recipe of 40 ingredients and 10 notes).
+constexpr size_t kLargestDataFile = 4 << 20;
 
 struct Cell {
   std::uint8_t ch = ' ';                 // code page 437
@@ -100,7 +103,9 @@ class Platform {
   void timed_pause(double seconds);
 
   // ---- files of the current directory (8.3 names, not case-sensitive) ----
-  std::string read_file(std::string_view name);  // 53 when missing
+  // 53 when missing; 70 (as a file that cannot be read) for anything but a
+  // plain file, and for a file longer than kLargestDataFile.
+  std::string read_file(std::string_view name);
   // Replaced whole, through a temporary and a rename: a crash leaves the old
   // file or the new one. Synced, the new file and its name are on the disk
   // before the call returns; quick, a power cut may bring the old one back.

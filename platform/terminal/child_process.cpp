@@ -39,6 +39,7 @@ pid_t spawn_child(const ChildSpec& spec, void (*on_started)(pid_t)) {
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
+    if (spec.own_group) ::setpgid(0, 0);
     for (int sig : spec.default_signals) ::signal(sig, SIG_DFL);
     ::sigprocmask(SIG_SETMASK, &old, nullptr);
     ::close(report[0]);
@@ -56,6 +57,9 @@ pid_t spawn_child(const ChildSpec& spec, void (*on_started)(pid_t)) {
     ::_exit(127);
   }
   int fork_error = errno;
+  // Made here too, so that the group is there whichever of the two runs
+  // first.
+  if (child > 0 && spec.own_group) ::setpgid(child, child);
   if (child > 0 && on_started) on_started(child);
   ::sigprocmask(SIG_SETMASK, &old, nullptr);
   ::close(report[1]);

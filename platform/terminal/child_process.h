@@ -19,6 +19,9 @@ struct ChildSpec {
   int in_fd = -1, out_fd = -1, err_fd = -1;
   // Signals this program ignores that the child is to take as usual.
   std::vector<int> default_signals;
+  // The child leads a process group of its own, which kill(-pid, ...) ends
+  // whole, with every program the child started.
+  bool own_group = false;
 };
 
 // The strings as the argument or environment array of an exec, ended by a

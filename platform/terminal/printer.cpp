@@ -40,14 +40,33 @@ int device_status_error(int fd) {
   return 0;
 }
 
-void send_to_file(const std::string& path, std::string_view bytes) {
+// Opens a file of the kitchen to append to, made where it is missing; -1
+// (errno set) for anything but a plain file there: a link is not followed
+// out of the kitchen, and a named pipe or a device is not waited on.
+int open_kitchen_file(const std::string& path) {
+  const int fd = ::open(path.c_str(),
+                        O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
   struct stat st;
-  const bool device = ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
+void send_to_file(const PrinterDestination& destination, std::string_view bytes) {
+  const std::string& path = destination.path;
+  struct stat st;
+  const bool device = !destination.kitchen_spool && ::stat(path.c_str(), &st) == 0 && S_ISCHR(st.st_mode);
   // A printer that is not plugged in has no device node; never make a
   // plain file in its place.
   const bool may_create = !device && path.rfind("/dev/", 0) != 0;
-  int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | (may_create ? O_CREAT : 0);
-  int fd = ::open(path.c_str(), flags, 0644);
+  int fd = destination.kitchen_spool
+               ? open_kitchen_file(path)
+               : ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | (may_create ? O_CREAT : 0),
+                        0644);
   if (fd < 0) raise_error(printer_error_number_for_errno(errno, device), path);
   if (device) {
     if (int fault = device_status_error(fd)) {
@@ -96,16 +115,16 @@ void PrintJob::start(const PrinterDestination& d) {
   // of a fault is kept in the log, so that a misspelt queue can be told
   // from a printer out of paper.
   const int null_fd = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-  const int log_fd =
-      d.log_path.empty()
-          ? -1
-          : ::open(d.log_path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  const int log_fd = d.log_path.empty() ? -1 : open_kitchen_file(d.log_path);
   ChildSpec spec;
   spec.argv = d.argv;
   spec.search_path = true;
   spec.in_fd = fds[0];
   spec.out_fd = null_fd;
   spec.err_fd = log_fd >= 0 ? log_fd : null_fd;
+  // In a group of its own, so that one that hangs is ended with every
+  // program it started.
+  spec.own_group = true;
   const pid_t pid = spawn_child(spec);
   ::close(fds[0]);
   if (null_fd >= 0) ::close(null_fd);
@@ -147,7 +166,7 @@ void PrintJob::write(std::string_view bytes) {
   }
   ::sigaction(SIGPIPE, &old, nullptr);
   if (timed_out) {
-    ::kill(pid_, SIGKILL);
+    ::kill(-pid_, SIGKILL);
     finish();
   }
   if (stopped_reading_) finish();
@@ -160,7 +179,7 @@ void PrintJob::finish() {
   const pid_t pid = std::exchange(pid_, -1);
   int status = 0;
   if (!wait_child(pid, status, ms_left(deadline_))) {
-    ::kill(pid, SIGKILL);
+    ::kill(-pid, SIGKILL);
     wait_child(pid, status);
     raise_error(device_timeout, name_);
   }
@@ -180,6 +199,7 @@ PrinterDestination printer_destination(const char* setting, const std::string& k
   std::string s = setting ? setting : "";
   if (s.empty()) {
     d.path = kitchen_dir + "/" + kSpoolFileName;
+    d.kitchen_spool = true;
     return d;
   }
   if (s[0] == '|') {
@@ -208,7 +228,7 @@ namespace {
 void send_through(const PrinterDestination& destination, std::string_view bytes, PrintJob& job) {
   if (bytes.empty()) return;
   if (!destination.is_command) {
-    send_to_file(destination.path, bytes);
+    send_to_file(destination, bytes);
     return;
   }
   if (!job.running()) job.start(destination);

@@ -2,15 +2,19 @@
 // CR LF and ESC/P codes, taken whole to a destination that one setting of the
 // stand-in's own chooses (CRUMB_PRINTER):
 //   unset or empty   the spool file LPT1.PRN of the kitchen directory, grown
-//                    by appending one printout after another;
+//                    by appending one printout after another; only a plain
+//                    file there (a link, a named pipe or a device in its
+//                    place is a device fault);
 //   a path           a printer device such as /dev/usb/lp0 (its status is
 //                    checked before writing) or a file, appended to; a
 //                    relative path is taken from the kitchen directory;
 //   "|command args"  a print command that takes the raw stream on its input,
 //                    e.g. "|lp -o raw"; split at blanks and run without a
 //                    shell, its output discarded and its error output
-//                    appended to LPT1.LOG in the kitchen; the sends of one
-//                    printout go to one run of the command (one job).
+//                    appended to LPT1.LOG in the kitchen (where that is a
+//                    plain file or missing); the sends of one printout go
+//                    to one run of the command (one job), which runs in a
+//                    process group of its own.
 // A destination that cannot be opened or written, a device reporting no
 // paper, off line or an error, or a command that fails or hangs is a printer
 // fault: DosError 27 (out of paper), 24 (timeout, off line) or 25 (device
@@ -31,9 +35,10 @@ inline constexpr char kPrintLogName[] = "LPT1.LOG";
 struct PrinterDestination {
   bool is_command = false;
   std::string path;                // the file or device, when not a command
+  bool kitchen_spool = false;      // path is the kitchen's own spool: a plain file only
   std::vector<std::string> argv;   // the command and its arguments
   std::string log_path;            // where the command's error output goes
-  int command_timeout_ms = 30000;  // a command still running after this is killed (24)
+  int command_timeout_ms = 30000;  // a command still running after this is killed, its group with it (24)
 };
 
 // The destination a setting names; setting may be null (unset).

@@ -389,6 +389,15 @@ void TerminalPlatform::run_shell() {
     env.insert(env.end(), extra.begin(), extra.end());
   }
 
+  // While it runs, the keys that signal belong to it alone: ignored here
+  // before the terminal's mode lets them signal at all, so that a key
+  // pressed as the terminal changes hands never ends this program.
+  struct sigaction ignore = {}, old_int, old_quit;
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGINT, &ignore, &old_int);
+  ::sigaction(SIGQUIT, &ignore, &old_quit);
+
   // The interpreter gets the user's own mode, the cursor where the program
   // left it, visible, and the terminal's normal colours and line wrap.
   lend_terminal(true);
@@ -396,13 +405,6 @@ void TerminalPlatform::run_shell() {
   char at[32];
   std::snprintf(at, sizeof at, "\x1b[%d;%dH", video_.row, video_.col);
   write_out(std::string("\x1b[0m\x1b[?7h\x1b[?25h") + at);
-
-  // While it runs, the keys that signal belong to it alone.
-  struct sigaction ignore = {}, old_int, old_quit;
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  ::sigaction(SIGINT, &ignore, &old_int);
-  ::sigaction(SIGQUIT, &ignore, &old_quit);
 
   ChildSpec spec;
   spec.argv = args;
@@ -419,14 +421,15 @@ void TerminalPlatform::run_shell() {
   }
   lend_terminal(true);  // its process id is free again: no hangup for it
 
-  ::sigaction(SIGINT, &old_int, nullptr);
-  ::sigaction(SIGQUIT, &old_quit, nullptr);
   // A job-control shell may leave its own group in the foreground.
   give_foreground(in_, ::getpgrp());
   remove_on_way_out(nullptr);
   if (!exit_file.empty()) ::unlink(exit_file.c_str());
 
+  // The signal keys are plain keys again before they are this program's.
   enter_raw_mode();
+  ::sigaction(SIGINT, &old_int, nullptr);
+  ::sigaction(SIGQUIT, &old_quit, nullptr);
   lend_terminal(false);
   // A full-screen program run from the interpreter may have left the
   // suite's screen for the user's own: the suite's is taken again, so that

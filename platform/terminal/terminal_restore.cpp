@@ -148,8 +148,26 @@ void end_holder() {
   if (g_lent_from > 0) give_foreground(g_in, g_lent_from);
 }
 
-void on_way_out(int sig) {
+void install_way_out(int sig, struct sigaction* old);
+
+// The key for a signal is read by the kernel, which then sends the signal:
+// the terminal's mode may change in between. A Ctrl-C or Ctrl-\ that
+// arrives once the terminal is back in the suite's mode, where they are
+// plain keys, was pressed while it was lent, and was meant for the command
+// interpreter, not for this program.
+bool stale_signal_key(int sig, const siginfo_t* info) {
+  if ((sig != SIGINT && sig != SIGQUIT) || !info || info->si_code != SI_KERNEL) return false;
+  termios now;
+  return ::tcgetattr(g_in, &now) == 0 && !(now.c_lflag & ISIG);
+}
+
+void on_way_out(int sig, siginfo_t* info, void*) {
   const int saved_errno = errno;
+  if (stale_signal_key(sig, info)) {
+    install_way_out(sig, nullptr);  // taken off as the signal came
+    errno = saved_errno;
+    return;
+  }
   end_holder();
   give_back();
   remove_the_file();
@@ -176,10 +194,16 @@ void install(int sig, void (*handler)(int), int flags, struct sigaction* old) {
   ::sigaction(sig, &sa, old);
 }
 
+void install_way_out(int sig, struct sigaction* old) {
+  struct sigaction sa = {};
+  sa.sa_sigaction = on_way_out;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = static_cast<int>(SA_SIGINFO | SA_RESETHAND | SA_NODEFER);
+  ::sigaction(sig, &sa, old);
+}
+
 void install_handlers() {
-  const int way_out_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
-  for (size_t i = 0; i < std::size(kWaysOut); ++i)
-    install(kWaysOut[i], on_way_out, way_out_flags, &g_previous[i]);
+  for (size_t i = 0; i < std::size(kWaysOut); ++i) install_way_out(kWaysOut[i], &g_previous[i]);
   install(SIGWINCH, on_resize, 0, &g_previous_winch);
   for (size_t i = 0; i < std::size(kStops); ++i) install(kStops[i], on_stop, SA_NODEFER, &g_previous_stop[i]);
   install(SIGCONT, on_continue, 0, &g_previous_continue);

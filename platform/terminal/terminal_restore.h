@@ -12,8 +12,10 @@ namespace dos {
 // From now on every way out writes the restore sequence to out_fd and puts
 // in_fd back into user_mode; a stop does the same, and continuing in the
 // foreground puts suite_mode back and raises the resize flag so that the
-// screen is drawn again. Installs the signal handlers (and the SIGWINCH flag) the first
-// time; a second call only changes what is restored.
+// screen is drawn again. A Ctrl-C or Ctrl-\ whose signal comes once the
+// terminal is in the suite's mode (the key was read before) is no way out.
+// Installs the signal handlers (and the SIGWINCH flag) the first time; a
+// second call only changes what is restored.
 void arm_terminal_restore(int in_fd, int out_fd, const termios& user_mode, const termios& suite_mode);
 // While the terminal is lent to another program (the command interpreter),
 // a stop and a continue leave its mode and screen alone, and a way out

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "tests/support/kitchen.h"
 
 using crumb::test::error_of;
+using crumb::test::error_within_two_seconds;
 using dos::canonical_dos_name;
 
 namespace {
@@ -211,4 +213,33 @@ TEST(DosFiles, AQuickReplaceTradesPlacesWithItsTwin) {
   fs::create_directory(k.dir() + "/CHECK.NUM");
   EXPECT_NE(error_of([&] { p.replace_file("check.num", "1,1\r\n", quick); }), -1);
   EXPECT_TRUE(fs::is_directory(k.dir() + "/CHECK.NUM"));
+}
+
+// Only a plain file is read, and only up to a bound far above any data file
+// the suite writes. Anything else in a data file's place is refused at once
+// as a file that cannot be read: a named pipe is not waited on, a link to a
+// device is not read without end, and a larger file is not read past the
+// bound.
+TEST(DosFiles, OnlyAPlainFileOfABoundedSizeIsRead) {
+  namespace fs = std::filesystem;
+  crumb::test::Kitchen k(false);
+  auto& p = k.platform();
+  const std::string in = k.dir() + "/";
+  ASSERT_EQ(::mkfifo((in + "BREAD.NAM").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", in + "PERSON.INF");
+  fs::create_directory(in + "BMACH.INF");
+  k.put("CARD.FRM", "");
+  fs::resize_file(in + "CARD.FRM", dos::kLargestDataFile + 1);
+  k.put("CHECK.NUM", "");
+  fs::resize_file(in + "CHECK.NUM", dos::kLargestDataFile);
+  const std::pair<const char*, int> cases[] = {
+      {"BREAD.NAM", dos::permission_denied},
+      {"PERSON.INF", dos::permission_denied},
+      {"BMACH.INF", dos::permission_denied},
+      {"CARD.FRM", dos::permission_denied},
+      {"CHECK.NUM", -1},  // at the bound: read whole
+  };
+  for (const auto& [name, error] : cases)
+    EXPECT_EQ(error_within_two_seconds([&] { p.read_file(name); }), error) << name;
+  EXPECT_EQ(p.read_file("CHECK.NUM").size(), dos::kLargestDataFile);
 }

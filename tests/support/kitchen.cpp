@@ -1,5 +1,10 @@
 #include "tests/support/kitchen.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,6 +73,20 @@ int error_of(const std::function<void()>& call) {
     return e.number;
   }
   return -1;
+}
+
+int error_within_two_seconds(const std::function<void()>& call) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::alarm(2);
+    const int error = error_of(call);
+    std::_Exit(error < 0 || error > 254 ? 255 : error);
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status)) return -2;
+  return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
 }
 
 }  // namespace crumb::test

@@ -39,5 +39,9 @@ class Kitchen {
 
 // The DOS error number the call fails with, or -1 when it does not fail.
 int error_of(const std::function<void()>& call);
+// The same, the call made in a child process that an alarm ends after two
+// seconds (-2 then), so that a call that waits for good or never ends fails
+// the test instead of hanging it.
+int error_within_two_seconds(const std::function<void()>& call);
 
 }  // namespace crumb::test

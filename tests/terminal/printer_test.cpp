@@ -2,14 +2,19 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "tests/support/kitchen.h"
+#include "tests/support/pty.h"
 
 using dos::PrinterDestination;
 
@@ -165,4 +170,68 @@ TEST(Printer, CommandGetsNoDescriptorOfOurs) {
   std::istringstream lines(k.get("held"));
   for (std::string fd; std::getline(lines, fd);) held.insert(fd);
   EXPECT_EQ(held, ours);
+}
+
+// The kitchen's own spool is a plain file of the kitchen: in its place a
+// link (to a file elsewhere, or to anything else), a named pipe or a folder
+// is the printer fault at once, and what a link points at is left as it
+// was. A path the baker names is theirs to choose, a link too.
+TEST(Printer, TheKitchensSpoolIsAPlainFileOfTheKitchenOnly) {
+  namespace fs = std::filesystem;
+  crumb::test::Kitchen k, elsewhere;
+  const std::string spool = k.dir() + "/LPT1.PRN", far = elsewhere.dir() + "/OTHER.PRN";
+  elsewhere.put("OTHER.PRN", "theirs\r\n");
+  const std::pair<const char*, std::function<void()>> spools[] = {
+      {"a link to a file elsewhere", [&] { fs::create_symlink(far, spool); }},
+      {"a link to a device", [&] { fs::create_symlink("/dev/null", spool); }},
+      {"a named pipe", [&] { ::mkfifo(spool.c_str(), 0644); }},
+      {"a folder", [&] { fs::create_directory(spool); }},
+  };
+  ::unsetenv(dos::kPrinterSetting);
+  for (const auto& [what, make_spool] : spools) {
+    fs::remove(spool);
+    make_spool();
+    EXPECT_EQ(crumb::test::error_within_two_seconds([&] {
+                dos::PrintJob job;
+                dos::lpt_send(k.dir(), "Rye\r\n", job);
+              }),
+              dos::device_fault)
+        << what;
+  }
+  EXPECT_EQ(elsewhere.get("OTHER.PRN"), "theirs\r\n");
+  fs::remove(spool);
+  fs::create_symlink(far, spool);
+  ::setenv(dos::kPrinterSetting, "LPT1.PRN", 1);
+  dos::PrintJob job;
+  dos::lpt_send(k.dir(), "Rye\r\n", job);
+  ::unsetenv(dos::kPrinterSetting);
+  EXPECT_EQ(elsewhere.get("OTHER.PRN"), "theirs\r\nRye\r\n");
+}
+
+// A log that is no plain file is not waited on: the command's error output
+// is then discarded, and the printout goes out.
+TEST(Printer, ALogThatIsNoPlainFileIsLeftAside) {
+  crumb::test::Kitchen k;
+  ASSERT_EQ(::mkfifo((k.dir() + "/LPT1.LOG").c_str(), 0644), 0);
+  PrinterDestination d = dos::printer_destination("|sh", k.dir());
+  d.argv = {"sh", "-c", "cat >\"$0\"; echo said >&2", k.dir() + "/paper"};
+  EXPECT_EQ(crumb::test::error_within_two_seconds([&] { dos::lpt_send_to(d, "Rye\r\n"); }), -1);
+  EXPECT_EQ(k.get("paper"), "Rye\r\n");
+}
+
+// A command that hangs is ended at its time limit with every program it
+// started.
+TEST(Printer, AHungCommandIsEndedWithWhatItStarted) {
+  crumb::test::Kitchen k;
+  const std::string started = k.dir() + "/started";
+  EXPECT_EQ(fault_of(command({"sh", "-c", "sleep 60 & echo $! >\"$0\"; wait", started}, 500), "x\r\n"), 24);
+  ASSERT_TRUE(k.get("started").ends_with("\n"));
+  const pid_t child = std::stoi(k.get("started"));
+  const auto gone = [&] {
+    const char state = crumb::test::process_state(child);
+    return state == 0 || state == 'Z';
+  };
+  for (int i = 0; i < 200 && !gone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(gone()) << "the command's own child outlived it";
+  ::kill(child, SIGKILL);
 }

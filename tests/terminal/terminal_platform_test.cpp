@@ -4,8 +4,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,71 +22,15 @@
 #include "platform/terminal/terminal_mode.h"
 #include "platform/terminal/vt_output.h"
 #include "tests/support/kitchen.h"
+#include "tests/support/pty.h"
 
+using crumb::test::canonical;
+using crumb::test::in_session_of;
 using crumb::test::Kitchen;
+using crumb::test::Pty;
 using dos::TerminalPlatform;
 
 namespace {
-
-// A pseudo-terminal that takes UTF-8, as the locale of the programs on it
-// says (a test of another character set sets its own).
-struct Pty {
-  int master = -1;
-  int slave = -1;
-  explicit Pty(unsigned short rows = 25, unsigned short cols = 80) {
-    ::setenv("LC_ALL", "C.UTF-8", 1);
-    winsize ws{rows, cols, 0, 0};
-    if (::openpty(&master, &slave, nullptr, nullptr, &ws) != 0) throw std::runtime_error("openpty");
-    ::fcntl(master, F_SETFL, O_NONBLOCK);
-  }
-  ~Pty() {
-    ::close(master);
-    ::close(slave);
-  }
-  void send(std::string_view bytes) const { (void)!::write(master, bytes.data(), bytes.size()); }
-  // What the programs wrote, until quiet_ms pass with nothing more.
-  std::string drain(int quiet_ms = 50) const {
-    std::string out;
-    for (;;) {
-      pollfd p{master, POLLIN, 0};
-      if (::poll(&p, 1, quiet_ms) <= 0) return out;
-      char buf[4096];
-      ssize_t n = ::read(master, buf, sizeof buf);
-      if (n <= 0) return out;
-      out.append(buf, static_cast<size_t>(n));
-    }
-  }
-  // Reads until the text shows up or the time is over.
-  std::string wait_for(std::string_view text, int timeout_ms = 5000) const {
-    std::string out;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    while (out.find(text) == std::string::npos && std::chrono::steady_clock::now() < end) out += drain(20);
-    return out;
-  }
-  termios mode() const {
-    termios t{};
-    ::tcgetattr(slave, &t);
-    return t;
-  }
-};
-
-// Starts fn in a child that is the session leader of the pseudo-terminal,
-// as a terminal emulator starts a shell: whatever the child starts (an
-// interactive interpreter that opens /dev/tty and takes the foreground)
-// acts on that terminal, never on the one the tests were started from.
-// fn's result is the child's exit status.
-template <typename Fn>
-pid_t in_session_of(const Pty& pty, Fn fn) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::setsid();
-    ::ioctl(pty.slave, TIOCSCTTY, 0);
-    std::_Exit(fn());
-  }
-  return child;
-}
-
-bool canonical(const termios& t) { return (t.c_lflag & ICANON) && (t.c_lflag & ECHO); }
 
 long ms_since(std::chrono::steady_clock::time_point t0) {
   return static_cast<long>(
@@ -218,20 +160,27 @@ TEST(TerminalPlatform, TooSmallGivesOneLineThenTheWholePictureAgain) {
   EXPECT_NE(out.find("Hi"), std::string::npos);
 }
 
+// One row or one column short is too small: the screen would lose its last
+// row or column.
 TEST(TerminalPlatform, KeysTypedWhileTooSmallActOnNothing) {
-  Kitchen k;
-  Pty pty(24, 80);
-  TerminalPlatform p(k.dir(), pty.slave, pty.slave);
-  p.present();
-  pty.send("\r");
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(p.inkey(), "");  // half a second for it to arrive
-  EXPECT_FALSE(p.key_waiting());
-  winsize ws{25, 80, 0, 0};
-  ::ioctl(pty.master, TIOCSWINSZ, &ws);
-  ::raise(SIGWINCH);
-  p.present();
-  pty.send("y");
-  EXPECT_EQ(p.wait_key(), "y");
+  const winsize short_by_one[] = {{24, 80, 0, 0}, {25, 79, 0, 0}};
+  for (const winsize& size : short_by_one) {
+    SCOPED_TRACE(std::to_string(size.ws_col) + " x " + std::to_string(size.ws_row));
+    Kitchen k;
+    Pty pty(size.ws_row, size.ws_col);
+    TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+    p.present();
+    EXPECT_NE(pty.drain().find("please make it at least 80 x 25."), std::string::npos);
+    pty.send("\r");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(p.inkey(), "");  // half a second for it to arrive
+    EXPECT_FALSE(p.key_waiting());
+    winsize ws{25, 80, 0, 0};
+    ::ioctl(pty.master, TIOCSWINSZ, &ws);
+    ::raise(SIGWINCH);
+    p.present();
+    pty.send("y");
+    EXPECT_EQ(p.wait_key(), "y");
+  }
 }
 
 TEST(TerminalPlatform, KeysFromTheTerminal) {
@@ -350,14 +299,16 @@ TEST(TerminalPlatform, SwitchKeepsRawModeAndCarriesTheModeAndUnreadKeys) {
         "echo \"SCREEN=$(head -c 24 <&$CRUMBWELL_SCREEN)\"\nstty -a\n");
   ::chmod((k.dir() + "/next.sh").c_str(), 0755);
   Pty pty;
-  pty.send("q");
+  pty.send("qw");
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(pty.slave, 0);
     ::dup2(pty.slave, 1);
     try {
       TerminalPlatform p(k.dir(), 0, 1);
-      p.key_waiting();  // "q" read ahead, not taken
+      // "q" read ahead, not taken; "w" read from the terminal with it and
+      // decoded, not yet read.
+      p.key_waiting();
       p.switch_program("NEXT.SH");
     } catch (...) {
     }
@@ -368,7 +319,7 @@ TEST(TerminalPlatform, SwitchKeepsRawModeAndCarriesTheModeAndUnreadKeys) {
   int status = 0;
   ::waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-  EXPECT_NE(rest.find("MODE=set KEYS=71"), std::string::npos) << rest;
+  EXPECT_NE(rest.find("MODE=set KEYS=71,77\n"), std::string::npos) << rest;
   EXPECT_NE(rest.find("SCREEN=crumbwell shown screen"), std::string::npos)
       << rest;  // the shown screen carried on
   EXPECT_NE(rest.find("-icanon"), std::string::npos);
@@ -555,11 +506,25 @@ TEST(TerminalPlatform, APrintoutToACommandEndsWhenTheProgramNextWaits) {
     p.lpt_write("Oat\r\n");
     p.timed_pause(0.01);  // the baker's turn: the printout is whole
     EXPECT_EQ(k.get("paper"), "Rye\r\nOat\r\n");
+    // A wait with no time limit is the baker's turn too: a card's front is
+    // on paper before the baker is asked to turn the card over.
     p.lpt_write("Spelt\r\n");
+    std::atomic<bool> printed = false;
+    std::thread baker([&] {
+      for (int i = 0; i < 300 && !printed; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        printed = k.get("paper").ends_with("Spelt\r\n");
+      }
+      pty.send("y");
+    });
+    EXPECT_EQ(p.wait_key(), "y");
+    baker.join();
+    EXPECT_TRUE(printed) << "the printout waited for the key";
+    p.lpt_write("Emmer\r\n");
   }  // and at the program's end
   ::unsetenv(dos::kPrinterSetting);
-  EXPECT_EQ(k.get("paper"), "Rye\r\nOat\r\nSpelt\r\n");
-  EXPECT_EQ(k.get("runs"), "run\nrun\n");
+  EXPECT_EQ(k.get("paper"), "Rye\r\nOat\r\nSpelt\r\nEmmer\r\n");
+  EXPECT_EQ(k.get("runs"), "run\nrun\nrun\n");
 }
 
 TEST(TerminalPlatform, PrinterOutputIsAppendedToTheSpoolFile) {
