@@ -126,6 +126,17 @@ struct Pipe {
   }
 };
 
+// The hub lending the terminal to /bin/sh as its Shell, run as the one job
+// of a stand-in for the user's shell (as_job_of_a_shell).
+pid_t hub_shell_as_job(const Pty& pty, bool own_group, Pipe& report, Kitchen& k) {
+  return as_job_of_a_shell(pty, own_group, report.fds[1], [&] {
+    shell_settings(k, "/bin/sh");
+    TerminalPlatform p(k.dir(), pty.slave, pty.slave);
+    p.run_shell();
+    return 0;
+  });
+}
+
 }  // namespace
 
 // Ctrl-C and Ctrl-\ pressed over and over while the hub hands the terminal
@@ -251,12 +262,7 @@ TEST(ProcessHandling, TheHubStoppedDuringTheShellLeavesTheInterpreterAlone) {
   Kitchen k(false);
   Pty pty;
   Pipe report;
-  const pid_t shell = as_job_of_a_shell(pty, true, report.fds[1], [&] {
-    shell_settings(k, "/bin/sh");
-    TerminalPlatform p(k.dir(), pty.slave, pty.slave);
-    p.run_shell();
-    return 0;
-  });
+  const pid_t shell = hub_shell_as_job(pty, true, report, k);
   JobReport r;
   ASSERT_TRUE(report.read(r.pid));
   pty.wait_for("\x1b[?25h");
@@ -291,12 +297,7 @@ TEST(ProcessHandling, TheHubEndedDuringTheShellGivesTheForegroundBack) {
   Kitchen k(false);
   Pty pty;
   Pipe report;
-  const pid_t shell = as_job_of_a_shell(pty, false, report.fds[1], [&] {
-    shell_settings(k, "/bin/sh");
-    TerminalPlatform p(k.dir(), pty.slave, pty.slave);
-    p.run_shell();
-    return 0;
-  });
+  const pid_t shell = hub_shell_as_job(pty, false, report, k);
   JobReport r;
   ASSERT_TRUE(report.read(r.pid));
   // The interpreter has taken the foreground, then given it to a program.
