@@ -51,13 +51,21 @@ void show_start_prompt(RecipeProgram& program) {
   show_escape_hint(p);
 }
 
-// The baker for the cards (read for every medium), then the printout the
-// card format names: a format other than the two cards prints the sheet.
-void print_on_medium(RecipeProgram& program, float medium) {
+// The medium the card format names: a format other than the two cards
+// prints the sheet.
+enum class Medium { card_3x5, card_6x4, sheet };
+Medium medium_of(float format_number) {
+  if (format_number == static_cast<float>(medium_card_3x5)) return Medium::card_3x5;
+  if (format_number == static_cast<float>(medium_card_6x4)) return Medium::card_6x4;
+  return Medium::sheet;
+}
+
+// The baker for the cards (read for every medium), then the printout.
+void print_on_medium(RecipeProgram& program, Medium medium) {
   program.person = read_personal_info(program.platform);
-  if (medium == static_cast<float>(medium_card_3x5)) {
+  if (medium == Medium::card_3x5) {
     print_card_3x5(program);
-  } else if (medium == static_cast<float>(medium_card_6x4)) {
+  } else if (medium == Medium::card_6x4) {
     print_card_6x4(program);
   } else {
     print_recipe_sheet(program);
@@ -85,10 +93,8 @@ constexpr std::string_view kBackPrintingLines[] = {
 void print_recipe(RecipeProgram& program) {
   dos::Platform& p = program.platform;
   program.backdrop = {Colour::light_red, Colour::brown};
-  const float medium = read_card_format(p).format_number;
-  const bool card_3x5 = medium == static_cast<float>(medium_card_3x5);
-  const bool card_6x4 = medium == static_cast<float>(medium_card_6x4);
-  if ((card_3x5 || card_6x4) && !paper_out_question(program)) return;
+  const Medium medium = medium_of(read_card_format(p).format_number);
+  if (medium != Medium::sheet && !paper_out_question(program)) return;
   // The start prompt stays on the screen while the printout goes out.
   run_print_dialogue(
       p, {.ask = [&] { show_start_prompt(program); }, .print = [&] { print_on_medium(program, medium); }});
